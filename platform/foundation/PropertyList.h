@@ -4,11 +4,15 @@
 
 namespace platform {
 
+/// How many containers may lie one inside the other; far more than any real list has.
+inline constexpr int kMaxPropertyListDepth = 64;
+
 /// Parses an XML property list. Gives the missing value for one that is malformed, cut short or nested
-/// deeper than any real list.
+/// too deeply.
 Value parsePropertyList(std::string_view xml);
 
-/// None for the missing value, and for one that XML cannot carry or that could not be read back.
+/// None when the value is or holds the missing value or a URL, or is nested too deeply to be read back.
+/// A character that XML cannot carry (most control characters, half a surrogate pair) becomes U+FFFD.
 std::optional<std::string> serializePropertyList(const Value&);
 
 } // namespace platform

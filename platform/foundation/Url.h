@@ -15,6 +15,7 @@ public:
     std::optional<String> filePath() const;
     /// What stands between "//" and the path: user information, host and port.
     std::optional<String> networkLocation() const;
+    /// An IPv6 address comes without its brackets.
     std::optional<String> host() const;
 
     bool operator==(const Url&) const = default;

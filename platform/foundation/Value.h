@@ -36,6 +36,7 @@ public:
     Items::const_iterator end() const;
 
     void append(Value) const;
+    /// The index `size()` appends; a greater one changes nothing.
     void set(std::size_t index, Value) const;
     void remove(std::size_t index) const;
 
