@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/util/Types.h"
+#include "platform/toolbox/Graphics.h"
+
+// The driver's pictures and icons. A file that is missing or damaged shows nothing, and says nothing.
+
+namespace core {
+
+struct IconFile {
+    StringView name; ///< below the driver's icon folder
+    FourCC type;
+};
+inline constexpr IconFile kHintIcon{u"Hint.icns", "ICNC"_cc};
+inline constexpr IconFile kWarningIcon{u"Warning.icns", "ICNB"_cc};
+
+std::optional<platform::Image> MyCreateImageFromURL(const platform::Url&);
+/// The control's bounds in the window's drawing coordinates.
+platform::DrawRect MyGetControlCGRect(const Window&, const Control&);
+void MyDrawImageFileToContext(platform::Canvas&, const platform::DrawRect&, const platform::Url&);
+
+Result<platform::Icon> MyRegisterIconRefFromURL(FourCC creator, FourCC type, const platform::Url&);
+/// Whoever shows the icon keeps it.
+void MyUnregisterIconRef(FourCC creator, FourCC type);
+
+/// Puts the icon into the control, and shows the control even when that fails.
+Status PDECoreSetIconArgument(const IconFile&, const Control&);
+
+} // namespace core

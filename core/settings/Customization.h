@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/util/Types.h"
+
+#include <chrono>
+
+// The driver's customization list. Every call reads the file, so a changed file is seen at once.
+
+namespace core {
+
+std::optional<Dictionary> MyPListCreateRootDictionary();
+/// A top-level group, or a plug-in's entry by its name.
+std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key);
+/// The entry of the session's plug-in; none until Initialize has found a supported model.
+std::optional<Dictionary> MyEntryPListCreateCustomDictionaryArgument(PrintSession);
+
+std::int32_t GetSnmpTimeoutCountArgument(PrintSession);
+std::chrono::microseconds GetSnmpTimeoutArgument(PrintSession);
+std::chrono::seconds GetBonjorTimeoutArgument(PrintSession);
+
+/// A named range of custom paper sizes, in points.
+struct CustomPaperEntry {
+    std::optional<String> name;
+    std::int32_t MaxHeight = 0;
+    std::int32_t MinHeight = 0;
+    std::int32_t MaxWidth = 0;
+    std::int32_t MinWidth = 0;
+    std::int16_t Priority = 0;
+};
+using CustomPaperList = std::vector<CustomPaperEntry>;
+
+Result<CustomPaperList> CreateCustomPaperListArgument(PrintSession);
+void ClearCustomPaperListArgument(CustomPaperList&);
+
+struct TextLengthLimits {
+    std::int16_t minimum = 0;
+    std::int16_t maximum = 0;
+};
+Result<TextLengthLimits> GetCustomInfoTextLength(PrintSession, StringView groupKey, StringView controlKey);
+
+} // namespace core
