@@ -5,6 +5,12 @@
 
 namespace folioset {
 
+const FoliosetRow& RowOfItem(const RowBuffer& rows, platform::ItemID item)
+{
+    static const FoliosetRow freeRow{.used = false};
+    return item >= 1 && item <= rows.size() ? rows[item - 1] : freeRow;
+}
+
 std::int16_t MyBrowserGetStartPage(OptionalText pageText)
 {
     const TextInfo rule{.type = TextType::PageNum};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "folioset/Keys.h"
+#include "platform/toolbox/DataBrowser.h"
 
 namespace folioset {
 
@@ -15,7 +16,7 @@ inline constexpr std::int16_t kBodyEndPage = 10001;
 struct FoliosetRow {
     static constexpr std::size_t kMaxChangeRules = 30;
 
-    bool used = false;
+    bool used = true; ///< false only in the free row, which stands in where a list has none
     bool conflict = false;
     /// The positions in the rule table of the value-change rules that this row breaks.
     std::vector<std::size_t> changeRules;
@@ -49,6 +50,9 @@ using RowField = std::optional<String> FoliosetRow::*;
 /// The rows of one list, and no free ones: the body-start row, at most `listMax` exception rows and the
 /// body-end row. Empty for a slot without a list.
 using RowBuffer = std::vector<FoliosetRow>;
+
+/// The row that the editor's browser shows as that item; the free row for an item that the list lacks.
+const FoliosetRow& RowOfItem(const RowBuffer&, platform::ItemID);
 
 /// The first page that the text names, or kNoStartPage.
 std::int16_t MyBrowserGetStartPage(OptionalText pageText);
