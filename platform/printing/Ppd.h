@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 // libcups marks its whole PPD interface deprecated and offers nothing in its place for a dialog's needs.
@@ -25,5 +26,15 @@ using OwnedPpd = std::unique_ptr<ppd_file_t, PpdCloser>;
 /// Parses a PPD and marks its defaults. Its language encoding says how libcups hands out its display
 /// texts, which is UTF-8. Null, with the reason, when the file cannot be read.
 OwnedPpd loadPpd(const std::filesystem::path& file, std::string& reason);
+
+/// The arrays of a parsed PPD, which libcups keeps as a pointer and a count.
+std::span<ppd_group_t> groupsOf(const ppd_file_t&);
+std::span<ppd_size_t> sizesOf(const ppd_file_t&);
+std::span<ppd_const_t> constraintsOf(const ppd_file_t&);
+std::span<ppd_option_t> optionsOf(const ppd_group_t&);
+std::span<ppd_choice_t> choicesOf(const ppd_option_t&);
+
+/// The options of the group with exactly that name; empty when there is no such group.
+std::span<ppd_option_t> optionsOfGroup(const ppd_file_t&, std::string_view groupName);
 
 } // namespace platform

@@ -29,7 +29,7 @@ public:
     /// PPD. False, and no change, when the value is not of that form.
     bool applyTickets(const Value& saved);
     /// Sets a job option as `lp -o` would: the standard ones become their ticket items, any other an entry
-    /// of the PPD dictionary, marked in the PPD. False when a standard option has a value that it cannot.
+    /// of the PPD dictionary, marked in the PPD. False for a standard option with an unusable value.
     bool applyOption(StringView name, StringView value);
 
 private:

@@ -34,3 +34,40 @@ inline constexpr StringView kUnadjustedPaperRect = u"com.apple.print.PaperInfo.P
 inline constexpr StringView kAdjustedPaperRect = u"com.apple.print.PageFormat.PMAdjustedPaperRect";
 
 } // namespace platform::ticket_key
+
+namespace platform {
+
+// The values of kOrientation.
+inline constexpr std::int32_t kPortrait = 1;
+inline constexpr std::int32_t kLandscape = 2;
+inline constexpr std::int32_t kReversePortrait = 3;
+inline constexpr std::int32_t kReverseLandscape = 4;
+
+// The values of kLayoutDirection: along the first row or column, then from one to the next.
+inline constexpr std::int32_t kLeftRightTopBottom = 1;
+inline constexpr std::int32_t kLeftRightBottomTop = 2;
+inline constexpr std::int32_t kRightLeftTopBottom = 3;
+inline constexpr std::int32_t kRightLeftBottomTop = 4;
+inline constexpr std::int32_t kTopBottomLeftRight = 5;
+inline constexpr std::int32_t kTopBottomRightLeft = 6;
+inline constexpr std::int32_t kBottomTopLeftRight = 7;
+inline constexpr std::int32_t kBottomTopRightLeft = 8;
+
+// The values of kBorderType.
+inline constexpr std::int32_t kSingleHairline = 1;
+inline constexpr std::int32_t kDoubleHairline = 2;
+inline constexpr std::int32_t kSingleThickLine = 3;
+inline constexpr std::int32_t kDoubleThickLine = 4;
+
+// The values of kPageToPaperMapping.
+inline constexpr std::int32_t kNoPageMapping = 1;
+inline constexpr std::int32_t kScaleToFit = 2;
+
+inline constexpr double kPointsPerInch = 72;
+
+constexpr bool isLandscape(std::int32_t orientation)
+{
+    return orientation == kLandscape || orientation == kReverseLandscape;
+}
+
+} // namespace platform
