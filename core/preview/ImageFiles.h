@@ -18,12 +18,21 @@ std::optional<platform::Image> MyCreateImageFromURL(const platform::Url&);
 /// The control's bounds in the window's drawing coordinates.
 platform::DrawRect MyGetControlCGRect(const Window&, const Control&);
 void MyDrawImageFileToContext(platform::Canvas&, const platform::DrawRect&, const platform::Url&);
+/// Pales what was drawn for a control that is disabled or inactive.
+void DimUnlessUsable(platform::Canvas&, const platform::DrawRect&, const Control&);
+/// What `draw` paints into the whole of a clear RGBA bitmap; none when it fails.
+std::optional<platform::Image>
+MyCreateCustomImage(int width, int height,
+                    const std::function<Status(platform::Canvas&, const platform::DrawRect&)>& draw);
 
 Result<platform::Icon> MyRegisterIconRefFromURL(FourCC creator, FourCC type, const platform::Url&);
 /// Whoever shows the icon keeps it.
 void MyUnregisterIconRef(FourCC creator, FourCC type);
 
-/// Puts the icon into the control, and shows the control even when that fails.
+/// Puts the icon into the control and shows it. When that fails the control stays as it was.
+Status ShowIconFile(const platform::Url&, FourCC type, const Control&);
+/// The same for a file of the icon folder, but the control is shown even when that fails.
 Status PDECoreSetIconArgument(const IconFile&, const Control&);
+Status PDECoreSetIconSystemArgument(const Control&, FourCC type);
 
 } // namespace core
