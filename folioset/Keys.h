@@ -33,8 +33,4 @@ inline constexpr StringView kSameAsBody = u"Same";
 /// The list editor's group in the plug-in's customization entry.
 inline constexpr StringView kListEditGroup = u"ListEdit";
 
-/// The controls that code outside their own window knows.
-inline constexpr std::int32_t kListBrowserID = 1001;
-inline constexpr std::int32_t kListNameFieldID = 3001;
-
 } // namespace folioset

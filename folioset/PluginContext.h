@@ -31,7 +31,8 @@ struct FoliosetPluginContext : Record {
     std::array<FoliosetListEntry, kListSlots> listTable;
     std::array<RowBuffer, kListSlots> listRows;
     bool listRowsLoaded = false;
-    int listMax = kDefaultListMax; ///< the most exception rows of one list
+    bool bFLCstNeedRefresh = false; ///< the pane's next update must check every list against the rules
+    int listMax = kDefaultListMax;  ///< the most exception rows of one list
 
     bool foliosetSettingOn = false;
     int currentList = 0; ///< the slot that is selected or being edited

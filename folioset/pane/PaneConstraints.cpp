@@ -1,0 +1,47 @@
+#include "folioset/pane/PaneConstraints.h"
+
+#include "folioset/editor/EditorTable.h"
+#include "folioset/pane/PaneControls.h"
+
+namespace folioset {
+
+namespace {
+
+constexpr std::int32_t stRelatedListNameStaticText[] = {editor::kNameLabel};
+constexpr std::int32_t stRelatedEditPageNumStaticText[] = {editor::kPageLabel, editor::kPageHint};
+constexpr std::int32_t stRelatedPrintTypeStaticText[] = {editor::kPrintTypeLabel};
+constexpr std::int32_t stRelatedPaperSorceStaticText[] = {editor::kTrayLabel};
+constexpr std::int32_t stRelatedHolePunchStaticText[] = {editor::kPunchLabel};
+constexpr std::int32_t stRelatedTextOnTabButton[] = {editor::kTabPaperButton};
+constexpr std::int32_t stRelatedStapleStaticText[] = {editor::kStapleLabel};
+constexpr std::int32_t stRelatedFinishStaplingStaticText[] = {editor::kStapleLabel};
+constexpr std::int32_t stRelatedStapleOptionStaticText[] = {4000};
+constexpr std::int32_t stRelatedPunchOptionStaticText[] = {5000};
+
+constexpr SetupPPDKeyTableEntry kKeys[] = {
+    {key::kSetting, pane::kSwitch},
+    {key::kPunchOption, pane::kPunchPopup},
+    {key::kStapleOption, pane::kStaplePopup},
+
+    {key::kListName, editor::kNameField, stRelatedListNameStaticText},
+    {key::kPageNumber, editor::kPageField, stRelatedEditPageNumStaticText},
+    {key::kPrintType, editor::kPrintTypePopup, stRelatedPrintTypeStaticText},
+    {key::kInputSlot, editor::kTrayPopup, stRelatedPaperSorceStaticText},
+    {key::kPunchSet, editor::kPunchPopup, stRelatedHolePunchStaticText},
+    {key::kIndexPrint, editor::kIndexPrintBox},
+    {key::kTabPosition, editor::kTabPositionPopup},
+    {key::kTextOnTab, editor::kTextOnTabBox, stRelatedTextOnTabButton},
+    {key::kStapleSet, editor::kStaplePopup, stRelatedStapleStaticText},
+    {key::kFinishStapling, editor::kFinishStaplingBox, stRelatedFinishStaplingStaticText},
+
+    {key::kStapleOption, 4001, stRelatedStapleOptionStaticText},
+    {u"FL-StapleOptOff", 4005},
+    {key::kPunchOption, 5001, stRelatedPunchOptionStaticText},
+    {u"FL-PunchOptOff", 5005},
+};
+
+} // namespace
+
+constexpr KeyTable SetupPPDKeyTableFoliosetMain1M = kKeys;
+
+} // namespace folioset
