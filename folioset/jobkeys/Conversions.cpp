@@ -52,7 +52,8 @@ const TrayInfoItem kUnknownTray;
 const TrayInfoItem& FindTray(const NumberedEntry& entry, StringView slot, const TrayInfoItem& otherwise)
 {
     const auto trays = entry.inputs().trays;
-    const auto found = std::ranges::find(trays, slot, &TrayInfoItem::slot);
+    const auto found =
+        std::ranges::find_if(trays, [&](const TrayInfoItem& tray) { return tray.slot == slot; });
     return found != trays.end() ? *found : otherwise;
 }
 
