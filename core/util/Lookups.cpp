@@ -73,4 +73,11 @@ std::optional<bool> BooleanAt(const Value& dictionary, StringView key)
     return CFDictionaryGetValueWithType(dictionary, key, TypeCode::Boolean).boolean();
 }
 
+std::optional<std::int32_t> NumberOrNumeral(const Value& value)
+{
+    if (const auto text = value.string())
+        return platform::leadingInteger(*text);
+    return value.int32();
+}
+
 } // namespace core

@@ -21,4 +21,7 @@ std::optional<String> StringAt(const Value& dictionary, StringView key);
 std::optional<std::int32_t> Int32At(const Value& dictionary, StringView key);
 std::optional<bool> BooleanAt(const Value& dictionary, StringView key);
 
+/// A number, or the integer that a string starts with.
+std::optional<std::int32_t> NumberOrNumeral(const Value&);
+
 } // namespace core
