@@ -2,6 +2,7 @@
 
 #include "core/plugin/PluginVTable.h"
 #include "core/ui/CoreDialog.h"
+#include "folioset/editor/RowSheet.h"
 #include "folioset/lists/Row.h"
 #include "folioset/shared/DetailView.h"
 
@@ -44,6 +45,7 @@ struct FoliosetPluginContext : Record {
     // Items of the editor's row browser, from 1.
     platform::ItemID selectedRow = 0;
     platform::ItemID conflictAlertRow = 0; ///< the row whose proposals were refused
+    LEPaperViewCache previewCache;
 
     std::int32_t listEditType = 0;
     std::unique_ptr<CoreDialogData> listEditDlg;

@@ -2,6 +2,7 @@
 
 #include "core/plugin/Accessors.h"
 #include "core/plugin/PluginVTable.h"
+#include "core/preview/PaperView.h"
 
 namespace core {
 
@@ -39,6 +40,7 @@ struct PDECoreContext {
     Control hintText;
     std::vector<InstalledHandler> frameHandlers;
     std::int32_t viewState = kViewPreview;
+    PaperViewData paperView;
 
     std::optional<Array> encryptTargetKeys;
     std::int32_t encryptionType = 0;
