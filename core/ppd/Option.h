@@ -55,6 +55,12 @@ int PPDUIOptionGetDefaultIndex(const PPDUIOption*);
 std::optional<String> PPDUIOptionGetDefaultKey(const PPDUIOption*);
 std::optional<String> PPDUIOptionGetDefaultAlias(const PPDUIOption*);
 
+/// A missing alias becomes the empty one. False when there are no items.
+bool PPDUIOptionAppendItems(PPDUIOption&, std::span<const PPDUIOptionItem>);
+/// Appends the keys that the option lacks, with regard to case, each with the alias at its position.
+void PPDUIOptionAppendItemsWithStrings(PPDUIOption&, std::span<const String> keys,
+                                       std::span<const String> aliases = {});
+
 /// An option in the PPD's own bytes, for those who need no display texts.
 struct PPDUIOptionTiny {
     struct Item {

@@ -22,6 +22,16 @@ std::optional<String> CreateNickNameCFStringFromPPDArgument(PrintSession);
 std::span<ppd_option_t> InstallableOptions(ppd_file_t*);
 /// Their keywords with the marked, else the default, choices.
 std::optional<Dictionary> CreatePPDInstallableOptionDict(ppd_file_t*);
+
+/// A dictionary for each of the PPD's constraints, with the keys below.
 std::optional<Array> CreatePPDConstraintsArray(ppd_file_t*);
+inline constexpr StringView kConstraintOption1 = u"option1";
+inline constexpr StringView kConstraintChoice1 = u"choice1";
+inline constexpr StringView kConstraintOption2 = u"option2";
+inline constexpr StringView kConstraintChoice2 = u"choice2";
+
+/// Marks the default again for every option that the dictionary lacks, outside the groups "General" and
+/// "InstallableOptions". True when that changed a mark.
+bool PPDUIOptionDefaultCheckDictionary(const Dictionary&, ppd_file_t*);
 
 } // namespace core

@@ -28,7 +28,8 @@ void WriteControlToTicket(StringView key, const Control&, PPDUIOption*, PrintSes
 /// Adds the installable options that the dictionary lacks.
 Status PDECustomSetJobTicketPPDDictInstallOption(PrintSession);
 
-/// Stores a value of 256 bytes or more in numbered pieces beside its key, and removes those again.
+/// Stores a value of 256 bytes or more (its first 2048 at most) in numbered pieces beside its key, and
+/// removes those again.
 void MyTicketSetDivideValueArgumet(const Dictionary&, StringView key, StringView value);
 void MyTicketClearDivideValueArgumet(const Dictionary&, StringView key);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ppd/Session.h"
+#include "platform/printing/TicketKeys.h"
 
 // The standard items of the print settings and the page format.
 
@@ -15,10 +16,10 @@ struct Reading {
     bool ok() const { return status == kNoError; }
 };
 
-inline constexpr std::int32_t kPortrait = 1;
-inline constexpr std::int32_t kLandscape = 2;
-inline constexpr std::int32_t kReversePortrait = 3;
-inline constexpr std::int32_t kReverseLandscape = 4;
+using platform::kLandscape;
+using platform::kPortrait;
+using platform::kReverseLandscape;
+using platform::kReversePortrait;
 
 constexpr bool IsPortrait(std::int32_t orientation)
 {
@@ -26,7 +27,7 @@ constexpr bool IsPortrait(std::int32_t orientation)
 }
 constexpr bool IsLandscape(std::int32_t orientation)
 {
-    return orientation == kLandscape || orientation == kReverseLandscape;
+    return platform::isLandscape(orientation);
 }
 
 // Systems before 10.4 know no destination paper: there these give false, or no value with status 0.
@@ -34,6 +35,8 @@ bool IsDocumentUseFitToPage(PrintSession);
 Result<String> GetDestinationPaperName(PrintSession);
 Result<PaperRect> GetDestinationPaperSize(PrintSession);
 
+/// The ticket, inside the page format, that describes the document's paper.
+Result<platform::Ticket> GetDocumentPaperInfo(PrintSession);
 /// In points.
 Result<PaperRect> GetDocumentPaperRect(PrintSession);
 Result<double> GetDocumentResolution(PrintSession, bool horizontal);

@@ -66,16 +66,13 @@ std::optional<T> meaningOf(StringView text, const Word<T> (&words)[count])
 /// Writes and marks a choice under the PPD's own spelling. False when the PPD has no such choice.
 bool setPpdChoice(const PrintJob& job, StringView keyword, StringView choiceKeyword)
 {
-    ppd_option_t* option = ppdFindOption(&job.ppd(), toUtf8(keyword).c_str());
-    // libcups keeps "Custom" for values that the user types, and renames a PPD's choice of that name.
-    const std::string name = equalIgnoringCase(choiceKeyword, u"Custom") ? "_Custom" : toUtf8(choiceKeyword);
-    const ppd_choice_t* choice = ppdFindChoice(option, name.c_str());
+    const ppd_choice_t* choice = findChoice(job.ppd(), toUtf8(keyword), toUtf8(choiceKeyword));
     if (!choice)
         return false;
-    const bool isTypedValue = choice->choice == std::string_view("Custom");
-    const std::string value = isTypedValue ? name : choice->choice;
-    job.ppdDictionary().set(fromUtf8(option->keyword), fromUtf8(value));
-    ppdMarkOption(&job.ppd(), option->keyword, value.c_str());
+    const bool isTyped = std::string_view(choice->choice) == kCustomChoice;
+    job.ppdDictionary().set(fromUtf8(choice->option->keyword),
+                            isTyped ? String(choiceKeyword) : fromUtf8(choice->choice));
+    markChoice(job.ppd(), choice->option->keyword, choice->choice);
     return true;
 }
 

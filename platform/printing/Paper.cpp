@@ -11,14 +11,13 @@ namespace {
 
 using namespace ticket_key;
 
-constexpr std::string_view kCustomSize = "Custom";
 constexpr double kPwgUnitsPerInch = 2540;
 /// PPDs round their sizes to whole points, some up and some down.
 constexpr double kSizeTolerance = 1.5;
 
 bool isCustom(const ppd_size_t& size)
 {
-    return size.name == kCustomSize;
+    return std::string_view(size.name) == kCustomChoice;
 }
 
 Paper listedPaper(ppd_file_t& ppd, const ppd_size_t& size)
@@ -79,8 +78,9 @@ Dictionary paperInfo(const Paper& paper)
 
 std::optional<Paper> findPaper(ppd_file_t& ppd, const std::string& name)
 {
-    if (name.starts_with(kCustomSize))
-        return name == kCustomSize ? std::nullopt : ppdPaper(ppd, name);
+    // Without dimensions it would stand for whichever custom size was looked up last.
+    if (equalIgnoringCase(fromUtf8(name), fromUtf8(kCustomChoice)))
+        return std::nullopt;
     const std::optional<Paper> paper = ppdPaper(ppd, name);
     return paper ? paper : standardPaper(ppd, name);
 }
@@ -107,7 +107,7 @@ void setPaper(const PrintJob& job, const Paper& paper)
     adjustPaperRect(job.pageFormat());
 
     job.ppdDictionary().set(fromUtf8(kPageSizeOption), paper.keyword);
-    ppdMarkOption(&job.ppd(), kPageSizeOption, toUtf8(paper.keyword).c_str());
+    markChoice(job.ppd(), kPageSizeOption, toUtf8(paper.keyword));
 }
 
 void adjustPaperRect(const Ticket& pageFormat)

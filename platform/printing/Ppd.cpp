@@ -75,4 +75,20 @@ std::span<ppd_option_t> optionsOfGroup(const ppd_file_t& ppd, std::string_view g
     return {};
 }
 
+ppd_choice_t* findChoice(ppd_file_t& ppd, const std::string& keyword, const std::string& choice)
+{
+    ppd_option_t* option = ppdFindOption(&ppd, keyword.c_str());
+    ppd_choice_t* renamed =
+        strcasecmp(choice.c_str(), kCustomChoice) == 0 ? ppdFindChoice(option, "_Custom") : nullptr;
+    return renamed ? renamed : ppdFindChoice(option, choice.c_str());
+}
+
+void markChoice(ppd_file_t& ppd, const std::string& keyword, const std::string& choice)
+{
+    // Each call of ppdMarkOption tests all the PPD's constraints, whether or not it changed anything.
+    const ppd_choice_t* found = findChoice(ppd, keyword, choice);
+    if (found && !ppdIsMarked(&ppd, keyword.c_str(), found->choice))
+        ppdMarkOption(&ppd, keyword.c_str(), found->choice);
+}
+
 } // namespace platform

@@ -18,6 +18,11 @@
 
 namespace platform {
 
+/// The group of the job's own settings, where libcups also puts every option that is in no group.
+inline constexpr std::string_view kGeneralGroup = "General";
+/// The choice and the size that libcups adds for values that the user types, such as "Custom.300x400".
+inline constexpr const char* kCustomChoice = "Custom";
+
 struct PpdCloser {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
@@ -36,5 +41,10 @@ std::span<ppd_choice_t> choicesOf(const ppd_option_t&);
 
 /// The options of the group with exactly that name; empty when there is no such group.
 std::span<ppd_option_t> optionsOfGroup(const ppd_file_t&, std::string_view groupName);
+
+/// Ignores case, and finds a choice "Custom" also under "_Custom", as libcups renames it. Null for none.
+ppd_choice_t* findChoice(ppd_file_t&, const std::string& keyword, const std::string& choice);
+/// Does nothing for a choice that the PPD lacks or that is marked already.
+void markChoice(ppd_file_t&, const std::string& keyword, const std::string& choice);
 
 } // namespace platform

@@ -15,7 +15,6 @@ namespace {
 
 using namespace ticket_key;
 
-constexpr std::string_view kGeneralGroup = "General";
 /// Another way to say "PageSize": marking one of the two unmarks the other.
 constexpr std::string_view kPageRegionOption = "PageRegion";
 
@@ -53,7 +52,7 @@ void markChoices(ppd_file_t& ppd, const Dictionary& choices)
 {
     for (const auto& [keyword, value] : choices) {
         if (const std::optional<String> choice = value.string())
-            ppdMarkOption(&ppd, toUtf8(keyword).c_str(), toUtf8(*choice).c_str());
+            markChoice(ppd, toUtf8(keyword), toUtf8(*choice));
     }
 }
 

@@ -1,0 +1,151 @@
+#include "core/ppd/Option.h"
+
+#include "core/ppd/Keywords.h"
+#include "core/util/Strings.h"
+
+namespace core {
+
+namespace {
+
+using platform::choicesOf;
+using platform::Encoding;
+using platform::fromUtf8;
+
+constexpr std::size_t kMaxKeywordBytes = 40;
+constexpr std::size_t kMaxTinyKeyBytes = 41;
+constexpr std::size_t kMaxTinyAliasBytes = 123;
+
+constexpr std::pair<std::string_view, Encoding> kLanguageEncodings[] = {
+    {"ISOLatin1", Encoding::IsoLatin1},
+    {"WindowsANSI", Encoding::WindowsLatin1},
+    {"JIS83-RKSJ", Encoding::MacJapanese},
+    {"UTF-8", Encoding::Utf8},
+    {"UTF8", Encoding::Utf8},
+};
+
+const ppd_option_t* FindOptionWithChoices(ppd_file_t* ppd, const std::string& keyword)
+{
+    const ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
+    return option && option->num_choices > 0 ? option : nullptr;
+}
+
+int IndexOfChoice(const ppd_option_t& option, std::string_view keyword, int otherwise)
+{
+    for (int index = option.num_choices - 1; index >= 0; --index) {
+        if (option.choices[index].choice == keyword)
+            return index;
+    }
+    return otherwise;
+}
+
+int DefaultIndex(const ppd_option_t& option)
+{
+    return IndexOfChoice(option, option.defchoice, 0);
+}
+
+int CurrentIndex(ppd_file_t* ppd, const ppd_option_t& option)
+{
+    const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option.keyword);
+    return marked ? IndexOfChoice(option, marked->choice, DefaultIndex(option)) : DefaultIndex(option);
+}
+
+void SetupPPDPageSize(PPDUIOption& option, const ppd_file_t& ppd)
+{
+    const std::span<const ppd_size_t> sizes = platform::sizesOf(ppd);
+    if (!CFStringEqualTo(option.key, keyword::kPageSize) || sizes.size() != option.items.size())
+        return;
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+        // The custom entry holds whichever size libcups was last asked for; it is none of the PPD's papers.
+        const ppd_size_t& size = sizes[index];
+        if (std::string_view(size.name) != platform::kCustomChoice)
+            option.items[index].paper = {size.width, size.length, size.top,
+                                         size.left,  size.bottom, size.right};
+    }
+}
+
+PPDUIOptionTiny::Item TinyTexts(std::string_view keyword, std::string_view text)
+{
+    return {std::string(keyword.substr(0, kMaxTinyKeyBytes)),
+            std::string(text.substr(0, kMaxTinyAliasBytes))};
+}
+
+} // namespace
+
+Encoding GetCFStringEncodingFromPPD(const ppd_file_t* ppd)
+{
+    const std::string_view named = ppd && ppd->lang_encoding ? ppd->lang_encoding : "";
+    for (const auto& [name, encoding] : kLanguageEncodings) {
+        if (name == named)
+            return encoding;
+    }
+    return Encoding::MacRoman;
+}
+
+bool SetupPPDUIOption(PPDUIOption& option, ppd_file_t* ppd, const std::string& keyword)
+{
+    const ppd_option_t* source = FindOptionWithChoices(ppd, keyword);
+    if (!source)
+        return false;
+
+    const Encoding encoding = GetCFStringEncodingFromPPD(ppd);
+    option = {.key = fromUtf8(source->keyword),
+              .alias = platform::decode(source->text, encoding),
+              .defaultIndex = DefaultIndex(*source),
+              .currentIndex = CurrentIndex(ppd, *source)};
+    option.items.reserve(choicesOf(*source).size());
+    for (const ppd_choice_t& choice : choicesOf(*source))
+        option.items.push_back({fromUtf8(choice.choice), platform::decode(choice.text, encoding)});
+    if (fromUtf8(keyword) == keyword::kPageSize)
+        SetupPPDPageSize(option, *ppd);
+    return true;
+}
+
+bool SetupPPDUIOptionWithCFKey(PPDUIOption& option, ppd_file_t* ppd, StringView keyword)
+{
+    const std::optional<std::string> bytes = platform::encode(keyword, Encoding::Utf8, kMaxKeywordBytes);
+    return bytes && SetupPPDUIOption(option, ppd, *bytes);
+}
+
+std::unique_ptr<PPDUIOption> CreatePPDUIOption(ppd_file_t* ppd, const std::string& keyword)
+{
+    auto option = std::make_unique<PPDUIOption>();
+    return SetupPPDUIOption(*option, ppd, keyword) ? std::move(option) : nullptr;
+}
+
+std::unique_ptr<PPDUIOption> CreatePPDUIOptionWithCFKey(ppd_file_t* ppd, StringView keyword)
+{
+    auto option = std::make_unique<PPDUIOption>();
+    return SetupPPDUIOptionWithCFKey(*option, ppd, keyword) ? std::move(option) : nullptr;
+}
+
+void ClearPPDUIOption(PPDUIOption& option)
+{
+    option = {};
+}
+
+void DeletePPDUIOption(std::unique_ptr<PPDUIOption>& option)
+{
+    option.reset();
+}
+
+bool SetupPPDUIOptionTiny(PPDUIOptionTiny& option, ppd_file_t* ppd, const std::string& keyword)
+{
+    const ppd_option_t* source = FindOptionWithChoices(ppd, keyword);
+    if (!source)
+        return false;
+    auto [key, alias] = TinyTexts(source->keyword, source->text);
+    if (key.empty() || alias.empty())
+        return false;
+
+    option = {std::move(key), std::move(alias), DefaultIndex(*source), CurrentIndex(ppd, *source)};
+    for (const ppd_choice_t& choice : choicesOf(*source))
+        option.items.push_back(TinyTexts(choice.choice, choice.text));
+    return true;
+}
+
+void ClearPPDUIOptionTiny(PPDUIOptionTiny& option)
+{
+    option = {};
+}
+
+} // namespace core
