@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-// The standard options of `lp`, as ticket items.
+// The standard options of `lp`, as ticket items and back.
 
 namespace platform {
 
@@ -24,6 +24,7 @@ struct Word {
 struct Grid {
     std::int32_t rows;
     std::int32_t columns;
+    bool operator==(const Grid&) const = default;
 };
 
 /// An option that is given without a value is on.
@@ -61,6 +62,17 @@ std::optional<T> meaningOf(StringView text, const Word<T> (&words)[count])
             return word.meaning;
     }
     return std::nullopt;
+}
+
+/// The first word with that meaning, or the missing value.
+template <typename T, std::size_t count>
+Value wordFor(const std::optional<T>& meaning, const Word<T> (&words)[count])
+{
+    for (const Word<T>& word : words) {
+        if (word.meaning == meaning)
+            return word.text;
+    }
+    return {};
 }
 
 /// Writes and marks a choice under the PPD's own spelling. False when the PPD has no such choice.
@@ -167,6 +179,31 @@ constexpr Word<bool (*)(const PrintJob&, StringView)> kStandardOptions[] = {
     {u"fitplot", applyWord<kSwitches, setFitToPage>},
 };
 
+/// What is switched off is left out. So is the upright orientation, which lets the filters turn each page
+/// to fit.
+Dictionary standardOptions(const PrintJob& job)
+{
+    const Ticket& settings = job.printSettings();
+    const Dictionary options;
+    options.set(u"copies", format(u"%d", {settings.int32(kCopies).value_or(1)}));
+    options.set(u"media", job.ppdDictionary()[fromUtf8(kPageSizeOption)]);
+    if (settings.boolean(kCopyCollate).value_or(false) && !job.ppdDictionary().contains(u"Collate"))
+        options.set(u"collate", u"true");
+    if (const auto orientation = job.pageFormat().int32(kOrientation);
+        orientation.value_or(kPortrait) != kPortrait)
+        options.set(u"orientation-requested", wordFor(orientation, kOrientations));
+    if (settings.boolean(kLayoutNUp).value_or(false)) {
+        const Grid grid{settings.int32(kLayoutRows).value_or(1), settings.int32(kLayoutColumns).value_or(1)};
+        options.set(u"number-up", wordFor<Grid>(grid, kGrids));
+        options.set(u"number-up-layout", wordFor(settings.int32(kLayoutDirection), kDirections));
+    }
+    if (settings.boolean(kBorder).value_or(false))
+        options.set(u"page-border", wordFor(settings.int32(kBorderType), kBorders));
+    if (settings.int32(kPageToPaperMapping).value_or(kNoPageMapping) == kScaleToFit)
+        options.set(u"fit-to-page", u"true");
+    return options;
+}
+
 } // namespace
 
 bool PrintJob::applyOption(StringView name, StringView value)
@@ -176,6 +213,18 @@ bool PrintJob::applyOption(StringView name, StringView value)
     if (!setPpdChoice(*this, name, value))
         ppdDictionary().set(name, value);
     return true;
+}
+
+std::map<std::string, std::string> PrintJob::jobOptions() const
+{
+    std::map<std::string, std::string> options;
+    for (const Dictionary& source : {standardOptions(*this), ppdDictionary()}) {
+        for (const auto& [name, value] : source) {
+            if (const std::optional<String> text = value.string())
+                options[toUtf8(name)] = toUtf8(*text);
+        }
+    }
+    return options;
 }
 
 } // namespace platform

@@ -31,6 +31,9 @@ public:
     /// Sets a job option as `lp -o` would: the standard ones become their ticket items, any other an entry
     /// of the PPD dictionary, marked in the PPD. False for a standard option with an unusable value.
     bool applyOption(StringView name, StringView value);
+    /// The way back, for the scheduler: the PPD dictionary, and the standard options that the tickets' items
+    /// stand for.
+    std::map<std::string, std::string> jobOptions() const;
 
 private:
     PrintJob(Printer, OwnedPpd);
