@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/PrintDialog.h"
+
+namespace host {
+
+struct StepFailure {
+    int line = 0;
+    std::string message;
+};
+
+/// Shows the dialog and plays a scenario's text on it, up to the first step that fails. Blocks until no
+/// modal window is left; the dialog itself stays as the scenario left it.
+std::optional<StepFailure> play(std::string_view scenario, PrintDialog&);
+
+} // namespace host
