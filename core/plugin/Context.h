@@ -67,4 +67,19 @@ struct PDECoreContext {
     std::unique_ptr<Record> pluginContext;
 };
 
+/// A context in the first free slot; null when all are taken.
+PDECoreContext* PDECoreCreateContext(StringView pluginName, const PDEPluginVTable&);
+/// Releases the plug-in's context, then this one, and frees its slot.
+void PDECoreReleaseContext(PDECoreContext&);
+void PDECoreReleaseContextArgument(PrintSession);
+
+/// Calls one of the plug-in's operations. An empty slot succeeds, and so does every slot of a plug-in that
+/// takes no part in the dialog.
+template <typename Operation, typename... Arguments>
+Status CallPlugin(PDECoreContext& context, Operation PDEPluginVTable::*slot, const Arguments&... arguments)
+{
+    return context.initialized ? CallSlot(context.ops->*slot, *context.pluginContext, arguments...)
+                               : kNoError;
+}
+
 } // namespace core

@@ -8,11 +8,17 @@
 
 namespace core {
 
+/// A plug-in's own dictionary in the list.
+using EntryPList = Dictionary;
+
+/// The group of an entry that describes the plug-in's pane.
+inline constexpr StringView kMainGroup = u"Main";
+
 std::optional<Dictionary> MyPListCreateRootDictionary();
 /// A top-level group, or a plug-in's entry by its name.
 std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key);
 /// The entry of the session's plug-in; none until Initialize has found a supported model.
-std::optional<Dictionary> MyEntryPListCreateCustomDictionaryArgument(PrintSession);
+std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSession);
 
 std::int32_t GetSnmpTimeoutCountArgument(PrintSession);
 std::chrono::microseconds GetSnmpTimeoutArgument(PrintSession);

@@ -12,6 +12,10 @@ namespace core {
 using UserPList = Dictionary;
 using AdminPList = Dictionary;
 
+/// How the name of every preference file begins. The model key and the queue id follow, after dots.
+inline constexpr StringView kPreferenceFilePrefix = u"trevalospren.printers";
+
+/// None without a Preferences folder, and for a queue id that would lead out of it.
 std::optional<String> CreateUserPListPathString(StringView modelKey, StringView queueID);
 UserPList CreateUserPListDictionary(StringView modelKey, StringView queueID);
 UserPList CreateUserPListDictionaryArgument(PrintSession);

@@ -11,6 +11,12 @@ std::int32_t GetSystemVersion()
     return platform::systemVersion();
 }
 
+std::optional<String> CreateLoginName()
+{
+    const std::optional<std::string> name = platform::loginName();
+    return name ? platform::decode(*name, platform::Encoding::Utf8) : std::nullopt;
+}
+
 void Logging(std::string_view pattern, std::initializer_list<platform::FormatArgument> arguments)
 {
     const String text = platform::format(platform::fromUtf8(pattern), arguments);

@@ -14,6 +14,11 @@ constexpr chrono::sys_days kStartOf1904 = chrono::year(1904) / chrono::January /
 std::int32_t playedVersion = 0x1040;
 std::optional<chrono::sys_seconds> stoppedClock;
 
+std::uint32_t UCConvertCFAbsoluteTimeToSeconds(chrono::sys_seconds time)
+{
+    return static_cast<std::uint32_t>((time - kStartOf1904).count());
+}
+
 } // namespace
 
 std::int32_t systemVersion()
@@ -28,8 +33,8 @@ void setSystemVersion(std::int32_t version)
 
 std::uint32_t secondsSince1904()
 {
-    const auto now = stoppedClock.value_or(chrono::floor<chrono::seconds>(chrono::system_clock::now()));
-    return static_cast<std::uint32_t>((now - kStartOf1904).count());
+    const auto now = chrono::floor<chrono::seconds>(chrono::system_clock::now());
+    return UCConvertCFAbsoluteTimeToSeconds(stoppedClock.value_or(now));
 }
 
 void setClock(std::optional<chrono::sys_seconds> time)

@@ -1,0 +1,127 @@
+#include "core/settings/Customization.h"
+
+#include "core/plugin/Context.h"
+#include "core/settings/DriverFolder.h"
+#include "core/settings/PropertyListFiles.h"
+#include "core/text/TextInfo.h"
+#include "core/util/Lookups.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace core {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr StringView kTimeoutGroup = u"Timeout";
+constexpr StringView kSnmpKey = u"SNMP";
+constexpr StringView kBonjourKey = u"Bonjour";
+constexpr StringView kCustomPaperGroup = u"CustomPaper";
+
+constexpr std::int32_t kDefaultSnmpRetries = 3;
+constexpr std::chrono::milliseconds kDefaultSnmpTimeout = 250ms;
+constexpr std::chrono::milliseconds kDefaultBonjourTimeout = 1s;
+
+std::int64_t HeldTo32Bits(std::int64_t value)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    return std::clamp<std::int64_t>(value, Limits::min(), Limits::max());
+}
+
+std::optional<Dictionary> TimeoutsOf(StringView service, PrintSession session)
+{
+    return session ? DictionaryAt(MyPListCreateCustomInfoDictionary(kTimeoutGroup), service) : std::nullopt;
+}
+
+std::optional<std::chrono::milliseconds> TimeoutOf(StringView service, PrintSession session)
+{
+    const Value time =
+        CFDictionaryGetValueWithType(TimeoutsOf(service, session), u"MilliSecond", TypeCode::Number);
+    if (!time)
+        return std::nullopt;
+    return std::chrono::milliseconds(HeldTo32Bits(*time.integer()));
+}
+
+CustomPaperEntry ReadCustomPaper(const Dictionary& group, const std::optional<String>& name)
+{
+    const std::optional<Dictionary> limits = name ? DictionaryAt(group, *name) : std::nullopt;
+    const auto number = [&](StringView key) {
+        return platform::leadingInteger(StringAt(limits, key).value_or(u""));
+    };
+    return {
+        .name = name,
+        .MaxHeight = number(u"MaxHeight"),
+        .MinHeight = number(u"MinHeight"),
+        .MaxWidth = number(u"MaxWidth"),
+        .MinWidth = number(u"MinWidth"),
+        .Priority = static_cast<std::int16_t>(number(u"Priority")),
+    };
+}
+
+} // namespace
+
+std::optional<Dictionary> MyPListCreateRootDictionary()
+{
+    return MyPListCreateFromPathString(PDECoreCopyPDEPlistPathString()).dictionary();
+}
+
+std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key)
+{
+    return DictionaryAt(MyPListCreateRootDictionary(), key);
+}
+
+std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSession session)
+{
+    const PDECoreContext* context = PDECoreGetContextArgument(session);
+    if (!context || !context->modelKey)
+        return std::nullopt;
+    return MyPListCreateCustomInfoDictionary(context->pluginName);
+}
+
+std::int32_t GetSnmpTimeoutCountArgument(PrintSession session)
+{
+    return Int32At(TimeoutsOf(kSnmpKey, session), u"Count").value_or(kDefaultSnmpRetries);
+}
+
+std::chrono::microseconds GetSnmpTimeoutArgument(PrintSession session)
+{
+    const std::chrono::microseconds time = TimeoutOf(kSnmpKey, session).value_or(kDefaultSnmpTimeout);
+    return std::chrono::microseconds(HeldTo32Bits(time.count()));
+}
+
+std::chrono::seconds GetBonjorTimeoutArgument(PrintSession session)
+{
+    return duration_cast<std::chrono::seconds>(
+        TimeoutOf(kBonjourKey, session).value_or(kDefaultBonjourTimeout));
+}
+
+Result<CustomPaperList> CreateCustomPaperListArgument(PrintSession)
+{
+    const std::optional<Dictionary> group = MyPListCreateCustomInfoDictionary(kCustomPaperGroup);
+    if (!group)
+        return Failure{kFailed};
+    CustomPaperList list;
+    for (const Value& name : ArrayAt(group, u"option").value_or(Array()))
+        list.push_back(ReadCustomPaper(*group, name.string()));
+    return list;
+}
+
+void ClearCustomPaperListArgument(CustomPaperList& list)
+{
+    list.clear();
+}
+
+Result<TextLengthLimits> GetCustomInfoTextLength(PrintSession session, StringView groupKey,
+                                                 StringView controlKey)
+{
+    const auto group = DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), groupKey);
+    const auto rule = DictionaryAt(DictionaryAt(group, controlKey), u"TextInfo");
+    const std::unique_ptr<TextInfo> info = rule ? CreateTextInfoWithDictionary(*rule) : nullptr;
+    if (!info)
+        return Failure{kBadArgument};
+    return TextLengthLimits{info->MinLength, info->MaxLength};
+}
+
+} // namespace core
