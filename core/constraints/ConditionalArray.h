@@ -6,6 +6,9 @@
 
 namespace core {
 
+/// Dictionaries, each with "Conditions", an expression "Conditions2nd", and a "STRING" and a "Value".
+using CSTItemConditionsArray = Array;
+
 /// What an entry of a conditional array stands for.
 struct CSTItemChoice {
     std::int32_t Value = 0;
@@ -13,6 +16,7 @@ struct CSTItemChoice {
 };
 
 /// The first entry whose conditions hold, if any does.
-std::optional<CSTItemChoice> MyCSTItemConditionsArrayGetTrayIndex(const Array&, PrintSession);
+std::optional<CSTItemChoice> MyCSTItemConditionsArrayGetTrayIndex(const CSTItemConditionsArray&,
+                                                                  PrintSession);
 
 } // namespace core

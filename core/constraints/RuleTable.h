@@ -21,6 +21,9 @@ struct CSTRule {
     CSTConditionItem Object; ///< the target, and for a value change its new value
     CSTConditionItem Change; ///< the item to disable, or the change to propose for a list row
     std::span<const CSTOptionRecord> options;
+
+    /// NumCondition, held to what an expression can name.
+    std::size_t conditionCount() const;
 };
 
 using Rules = std::span<const CSTRule>;

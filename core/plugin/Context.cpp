@@ -37,6 +37,7 @@ void PDECoreReleaseContext(PDECoreContext& context)
         context.pluginContext.reset();
     }
     PaperViewFinalize(context.paperView);
+    UIConstraintsPPDFinalize(context.uiConstraints);
 
     for (std::unique_ptr<PDECoreContext>& slot : globalContext) {
         if (slot.get() == &context)

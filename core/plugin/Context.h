@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constraints/PpdConstraints.h"
+#include "core/constraints/RuleTable.h"
 #include "core/plugin/Accessors.h"
 #include "core/plugin/PluginVTable.h"
 #include "core/preview/PaperView.h"
@@ -42,6 +44,10 @@ struct PDECoreContext {
     std::int32_t viewState = kViewPreview;
     PaperViewData paperView;
 
+    UIConstraintsPPD uiConstraints;
+    UIConstrainstPPDList paneConstraintLists;
+    std::unique_ptr<CSTHelpTable> cstHelpTable;
+
     std::optional<Array> encryptTargetKeys;
     std::int32_t encryptionType = 0;
     std::int32_t encryptionKeyID = 0;
@@ -65,6 +71,8 @@ struct PDECoreContext {
     std::uint32_t adminPListStamp = 0;
 
     std::unique_ptr<Record> pluginContext;
+
+    std::size_t paneConstraintCount() const { return paneConstraintLists.size(); }
 };
 
 /// A context in the first free slot; null when all are taken.

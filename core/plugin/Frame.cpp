@@ -107,6 +107,7 @@ Status PDECoreEmbed(PDECoreContext& context)
     InstallFrameHandlers(context);
     ChooseFirstView(context);
     PaperViewInitializeArgument(context.paperView, context.session);
+    UIConstraintsPPDInitializeArgument(context.uiConstraints, context.session);
 
     const Status status =
         CallPlugin(context, &PDEPluginVTable::OnEmbed, context.pluginPane, context.detailGroup);

@@ -17,6 +17,11 @@ bool CFStringEqualTo(OptionalText first, OptionalText second, Case comparison)
     return comparison == Case::Exact ? *first == *second : platform::equalIgnoringCase(*first, *second);
 }
 
+String TextOrEmpty(StringView text, std::size_t maxBytes, platform::Encoding encoding)
+{
+    return platform::encode(text, encoding, maxBytes) ? String(text) : String();
+}
+
 String CFStringCreateWithIntValue(std::int32_t value)
 {
     return platform::format(u"%d", {value});

@@ -11,6 +11,9 @@ bool CFStringIsEmpty(OptionalText);
 /// False when either text is missing.
 bool CFStringEqualTo(OptionalText, OptionalText, Case = Case::Ignored);
 
+/// What a field of that size holds of the text: all of it, or nothing when it does not fit or encode.
+String TextOrEmpty(StringView, std::size_t maxBytes, platform::Encoding = platform::Encoding::Utf8);
+
 String CFStringCreateWithIntValue(std::int32_t);
 /// The text in normalization form C.
 std::optional<String> UTF8CreateChangeEncodingStr(OptionalText);
