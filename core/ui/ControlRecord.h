@@ -13,6 +13,13 @@ struct PDEControlData;
 /// takes it only when asked to. The callback may close the dialog that the record belongs to.
 using ChangeCallback = std::function<void(const Window&, PDEControlData&, Event&)>;
 
+/// Whether a control of the kind shows one of an option's choices.
+constexpr bool ShowsChoice(ControlKind kind)
+{
+    return kind == ControlKind::CheckBox || kind == ControlKind::PopupButton
+           || kind == ControlKind::RadioGroup;
+}
+
 /// One control bound to one PPD option. It stays where it is made, since its behaviour points back at it.
 struct PDEControlData {
     PDEControlData();
@@ -43,6 +50,8 @@ void PDEControlDataInitialize(PDEControlData&, ControlKind, StringView key, ppd_
 void PDEControlDataFinalize(PDEControlData&);
 void PDEControlDataInstallHandlers(PDEControlData&, const Control&, ChangeCallback);
 void PDEControlDataDisposeHandlers(PDEControlData&);
+/// The behaviours' one way to the record's callback.
+void PDEControlOnChanged(PDEControlData&, Event&);
 
 /// From the control to the record.
 void PDEControlDataUpdateSetting(PDEControlData&);
@@ -58,6 +67,22 @@ std::optional<String> PDEControlDataGetPPDAliasString(const PDEControlData&);
 /// A keyword that names no choice gives the option's default; a missing one changes nothing.
 void PDEControlDataSetPPDValueString(PDEControlData&, OptionalText keyword);
 
+/// The option's own keyword.
+std::optional<String> PDEControlDataGetPPDKeyString(const PDEControlData&);
+
+/// The "Default", a boolean or a number, of the control's dictionary under the key.
+std::optional<bool> PDEControlDataLoadDefaultBoolean(const Value& group, StringView key);
+std::optional<bool> PDEControlDataLoadUserBoolean(const Value& settings, StringView key);
+
+enum class TextFault { None = 0, Empty = 1, TooShort = 2, TooLong = 3, OutOfRange = 4, IllegalCharacter = 6 };
+
+struct TextCheckResult {
+    TextFault fault = TextFault::None;
+    std::optional<String> message; ///< names the field by its label
+};
+
+/// Holds an edit text's record to its rules and its range.
+TextCheckResult PDEControlDataCheckTextEx(const PDEControlData&, StringView label);
 /// Whether the record's text keeps its rules. If not, blocks in an alert that names the field by `label`.
 bool PDEControlDataCheckTextAndShowAlertArgument(const PDEControlData&, StringView label, PrintSession);
 

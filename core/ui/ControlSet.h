@@ -44,10 +44,19 @@ public:
     /// Removes every key of the table from the dictionary, then stores the values of the enabled records.
     void save(const Dictionary&);
 
+    /// What becomes of a record whose value is missing or empty.
+    enum class IfAbsent { Keep, Reset };
+    /// Turns what is stored for an edit text into its text.
+    using TextDecoder = std::function<String(StringView key, StringView stored)>;
+    /// Each record that has a key takes the dictionary's value. Controls and ticket stay as they are.
+    void load(const Dictionary&, IfAbsent, const TextDecoder& = {});
+
     /// The table with each row's option filled in, for the constraint passes. Made anew after a `bind`.
     ControlTable workingCopy();
 
 private:
+    std::size_t indexOf(std::int32_t controlID) const;
+
     ControlTable m_table;
     PrintSession m_session;
     std::vector<PDEControlData> m_records; ///< one for each row

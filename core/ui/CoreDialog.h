@@ -27,7 +27,15 @@ struct CoreDialogVTable {
 
 enum class CloseState { None, OK, Cancel, Defaults, Help };
 
+/// An Open step's way of saying that there is nothing to ask: the dialog counts as confirmed, unseen.
+inline constexpr Status kDialogConfirmedUnseen = 10001;
+/// The record was deleted while its dialog ran. Whoever opened it must take its own records as gone, too.
+inline constexpr Status kDialogDeleted = -128;
+
 struct CoreDialogData {
+    /// Takes the window along, if there still is one.
+    ~CoreDialogData();
+
     const CoreDialogVTable* ops = nullptr;
     std::unique_ptr<Record> data;
     Window window; ///< while the dialog is open
@@ -43,9 +51,10 @@ Status CoreDialogCreateDataArgument(std::unique_ptr<CoreDialogData>&, StringView
                                     StringView windowName, const CoreDialogVTable&, PrintSession);
 Status CoreDialogDeleteData(std::unique_ptr<CoreDialogData>&);
 
-/// Blocks until the dialog has closed.
+/// Blocks until the dialog has closed, or has been deleted: see kDialogDeleted.
 Status CoreDialogOpenArgument(CoreDialogData&, std::int32_t argument, OptionalText title, PrintSession);
-/// Closes as `closeState` says. A dialog may do so itself, even from its own Open or Update.
+/// Closes as `closeState` says. A dialog may do so itself, even from its own Open or Update. Dialogs
+/// that were opened from inside it are cancelled first.
 Status CoreDialogClose(CoreDialogData&);
 
 Status CoreDialogSaveData(CoreDialogData&, const Dictionary&, DataKind);
