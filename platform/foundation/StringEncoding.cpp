@@ -18,32 +18,35 @@ struct Converted {
     bool exact = true;
 };
 
-/// Null for ASCII, which needs no converter.
+/// Null for an encoding that is just the first characters of Unicode.
 const char* converterName(Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Ascii: break;
+    case Encoding::Ascii:
+    case Encoding::IsoLatin1: break;
     case Encoding::Utf8: return "UTF-8";
     case Encoding::MacRoman: return "macintosh";
-    case Encoding::IsoLatin1: return "ISO-8859-1";
     case Encoding::WindowsLatin1: return "windows-1252";
     case Encoding::MacJapanese: return "Shift_JIS";
     }
     return nullptr;
 }
 
-/// Nearly all texts are ASCII, which every encoding here writes alike.
+/// Whether each character is one byte of the same value. Nearly all texts are ASCII, and so they are.
 template <typename Unit>
-bool isAscii(std::basic_string_view<Unit> text)
+bool needsNoConverter(std::basic_string_view<Unit> text, Encoding encoding)
 {
-    return std::ranges::all_of(text, [](std::make_unsigned_t<Unit> unit) { return unit < 0x80; });
+    const unsigned last = encoding == Encoding::IsoLatin1 ? 0xFF : 0x7F;
+    return std::ranges::all_of(text, [=](std::make_unsigned_t<Unit> unit) { return unit <= last; });
 }
 
 Converted<String> toUnicode(std::string_view bytes, Encoding encoding)
 {
-    if (isAscii(bytes))
-        return {String(bytes.begin(), bytes.end())};
-    if (encoding == Encoding::Ascii)
+    if (needsNoConverter(bytes, encoding)) {
+        const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+        return {String(first, first + bytes.size())};
+    }
+    if (!converterName(encoding))
         return {.exact = false};
     QStringDecoder decoder(converterName(encoding), kWholeText);
     const QString text = decoder(QByteArrayView(bytes));
@@ -52,9 +55,9 @@ Converted<String> toUnicode(std::string_view bytes, Encoding encoding)
 
 Converted<std::string> fromUnicode(StringView text, Encoding encoding)
 {
-    if (isAscii(text))
+    if (needsNoConverter(text, encoding))
         return {std::string(text.begin(), text.end())};
-    if (encoding == Encoding::Ascii)
+    if (!converterName(encoding))
         return {.exact = false};
     QStringEncoder encoder(converterName(encoding), kWholeText);
     const QByteArray bytes = encoder(QStringView(text));
