@@ -4,7 +4,7 @@
 #include "core/ui/CoreDialog.h"
 #include "folioset/editor/RowSheet.h"
 #include "folioset/lists/Row.h"
-#include "folioset/shared/DetailView.h"
+#include "folioset/shared/PaneOwner.h"
 
 #include <array>
 
@@ -23,11 +23,7 @@ struct FoliosetListEntry {
 };
 
 /// The plug-in's record of one Print dialog: what the pane, the sub-dialogs and the job keys share.
-struct FoliosetPluginContext : Record {
-    std::int32_t paneType = 0;
-    std::unique_ptr<Record> paneData;
-    const PDEPluginVTable* paneOps = nullptr;
-
+struct FoliosetPluginContext : shared::PaneOwner {
     // The lists in the order shown, from slot 0 and without gaps.
     std::array<FoliosetListEntry, kListSlots> listTable;
     std::array<RowBuffer, kListSlots> listRows;
@@ -55,9 +51,6 @@ struct FoliosetPluginContext : Record {
     std::unique_ptr<CoreDialogData> stapleDlg;
     std::int32_t indexType = 0;
     std::unique_ptr<CoreDialogData> indexDlg;
-
-    shared::DetailViewData detailView;
-    PrintSession printSession;
 
     FoliosetListEntry& currentEntry() { return listTable.at(currentList); }
     RowBuffer& currentRows() { return listRows.at(currentList); }
