@@ -23,7 +23,7 @@ Result<platform::Ticket> GetTicket(PrintSession session, StringView ticketKey)
     return Failure{kNoTicket};
 }
 
-std::optional<Dictionary> GetPPDDict(PrintSession session)
+std::optional<PPDDict> GetPPDDict(PrintSession session)
 {
     const Result<platform::Ticket> settings = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
     return settings ? settings->ppdDictionary() : std::nullopt;

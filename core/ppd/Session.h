@@ -12,8 +12,10 @@ inline constexpr Status kNoTicket = -30889;
 
 /// By its session key: ticket_key::kPrintSettingsTicket or kPageFormatTicket.
 Result<platform::Ticket> GetTicket(PrintSession, StringView ticketKey);
-/// The PPD dictionary of the print settings.
-std::optional<Dictionary> GetPPDDict(PrintSession);
+
+/// The PPD dictionary of the print settings: option keywords to choice keywords.
+using PPDDict = Dictionary;
+std::optional<PPDDict> GetPPDDict(PrintSession);
 
 /// Ends one use of the PPD. The host owns it, so there is nothing to give back.
 void FreePPDReference(ppd_file_t*);

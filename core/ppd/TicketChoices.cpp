@@ -39,7 +39,7 @@ constexpr ControlBinding kPopup{ControlKind::PopupButton, 1, std::nullopt};
 /// False when the session has no dictionary to write into.
 bool WriteChoice(PrintSession session, StringView key, StringView choice, std::optional<Marking> marking)
 {
-    const std::optional<Dictionary> choices = GetPPDDict(session);
+    const std::optional<PPDDict> choices = GetPPDDict(session);
     if (!choices)
         return false;
     choices->set(key, choice);
@@ -74,7 +74,7 @@ void WriteShownChoice(const ControlBinding& binding, StringView key, const Contr
 
 std::optional<String> PDECustomGetJobTicketPPDDict(PrintSession session, StringView key)
 {
-    const std::optional<Dictionary> choices = GetPPDDict(session);
+    const std::optional<PPDDict> choices = GetPPDDict(session);
     if (!choices)
         return std::nullopt;
     if (const Value& value = (*choices)[key])
@@ -149,7 +149,7 @@ Status PDECustomSetJobTicketPPDDictInstallOption(PrintSession session)
     if (!installed)
         return kNoError;
     const Result<platform::Ticket> settings = GetTicket(session, kPrintSettingsTicket);
-    if (const std::optional<Dictionary> choices = settings ? settings->ppdDictionary() : std::nullopt) {
+    if (const std::optional<PPDDict> choices = settings ? settings->ppdDictionary() : std::nullopt) {
         for (const auto& [keyword, choice] : *installed) {
             if (!choices->contains(keyword))
                 choices->set(keyword, choice);

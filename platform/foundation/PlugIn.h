@@ -14,7 +14,7 @@ struct Uuid {
     static std::optional<Uuid> parse(StringView);
     /// Upper case, with hyphens and without braces.
     String toString() const;
-    auto operator<=>(const Uuid&) const = default;
+    auto operator<=>(const Uuid&) const = default; // NOLINT(modernize-use-nullptr): misreads <=>
 };
 
 inline constexpr Uuid IUnknownUUID{{0, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46}};

@@ -184,7 +184,7 @@ constexpr Word<bool (*)(const PrintJob&, StringView)> kStandardOptions[] = {
 Dictionary standardOptions(const PrintJob& job)
 {
     const Ticket& settings = job.printSettings();
-    const Dictionary options;
+    Dictionary options;
     options.set(u"copies", format(u"%d", {settings.int32(kCopies).value_or(1)}));
     options.set(u"media", job.ppdDictionary()[fromUtf8(kPageSizeOption)]);
     if (settings.boolean(kCopyCollate).value_or(false) && !job.ppdDictionary().contains(u"Collate"))

@@ -20,7 +20,7 @@ constexpr std::string_view kPageRegionOption = "PageRegion";
 
 Dictionary generalDefaults(const ppd_file_t& ppd)
 {
-    const Dictionary defaults;
+    Dictionary defaults;
     for (ppd_option_t& option : optionsOfGroup(ppd, kGeneralGroup)) {
         const ppd_choice_t* choice = ppdFindChoice(&option, option.defchoice);
         if (choice && option.keyword != kPageRegionOption)
