@@ -12,10 +12,6 @@ namespace parameter = platform::parameter;
 
 namespace {
 
-// The property in which little arrows keep their behaviour.
-constexpr FourCC kBehaviourCreator = "VqBt"_cc;
-constexpr FourCC kBehaviourTag = "Data"_cc;
-
 Status BtnControlMainEvent(BtnControlData& behaviour, platform::HandlerCall&, Event& hit)
 {
     if (hit.get(parameter::kControl).value_or(Control()))

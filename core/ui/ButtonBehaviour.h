@@ -6,6 +6,10 @@
 
 namespace core {
 
+// The property in which a control keeps what its action needs: little arrows, their behaviour.
+inline constexpr FourCC kBehaviourCreator = "VqBt"_cc;
+inline constexpr FourCC kBehaviourTag = "Data"_cc;
+
 struct BtnControlData : Behaviour {
     ControlKind kind = ControlKind::None;
 };
