@@ -54,7 +54,13 @@ public:
     static bool standardFilter(Alert&, const Event&, AlertItem& item);
 
 private:
+    Status handle(const Event&);
+    AlertItem closeBoxItem() const;
+
     Window m_window;
+    InstalledHandler m_handler;
+    const Filter* m_filter = nullptr; ///< of the innermost `run`
+    AlertItem m_item = 0;
 };
 
 } // namespace platform

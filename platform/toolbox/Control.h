@@ -63,7 +63,7 @@ public:
     Control() = default;
     explicit Control(std::weak_ptr<ControlNode>);
 
-    explicit operator bool() const { return !m_node.expired(); }
+    explicit operator bool() const { return node() != nullptr; }
     bool operator==(const Control&) const;
 
     ControlID id() const;
@@ -138,12 +138,12 @@ public:
     /// Returns when the handlers have run.
     Status send(Event&) const;
 
-    /// For the toolbox itself.
-    std::shared_ptr<ControlNode> node() const { return m_node.lock(); }
+    /// For the toolbox itself; null for an inert reference.
+    std::shared_ptr<ControlNode> node() const;
 
 private:
     Result<std::any> untypedData(FourCC) const;
-    Status setUntypedData(FourCC, std::any) const;
+    Status setUntypedData(FourCC, const std::any&) const;
 
     std::weak_ptr<ControlNode> m_node;
 };

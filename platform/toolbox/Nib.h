@@ -7,6 +7,7 @@ namespace platform {
 
 inline constexpr Status kNibNotFound = -10960;
 inline constexpr Status kNibWindowNotFound = -10961;
+inline constexpr Status kNibMalformed = -10962;
 
 /// Makes a hidden window from the bundle's interface definition Resources/NAME.nib, whose form is told in
 /// docs/interface-definitions.md. The caller disposes the window.

@@ -12,6 +12,7 @@
 
 namespace platform::robot {
 
+/// One click; a count of 2 makes it the second of a double click.
 bool click(const Control&, int clickCount = 1);
 /// Presses one of the two little arrows, or a tab.
 bool clickPart(const Control&, ControlPart);
@@ -32,6 +33,7 @@ bool compose(StringView text);
 bool pasteWithMouse(const Control& field);
 bool cutWithMouse(const Control& field);
 
+/// Turns to the window, from another one or from another program: it is activated in either case.
 bool activate(const Window&);
 bool clickCloseBox(const Window&);
 

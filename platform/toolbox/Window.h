@@ -48,6 +48,7 @@ public:
     void centerOnScreenOf(const Window& parent) const;
 
     bool isVisible() const;
+    /// A window that was hidden comes to the front and is activated.
     void show() const;
     void hide() const;
     /// Brings the window to the front and activates it.
@@ -63,8 +64,8 @@ public:
     InstalledHandler installHandler(std::vector<EventType>, EventHandler) const;
     Status send(Event&) const;
 
-    /// For the toolbox itself.
-    std::shared_ptr<WindowNode> node() const { return m_node.lock(); }
+    /// For the toolbox itself; null for an inert reference.
+    std::shared_ptr<WindowNode> node() const;
 
 private:
     std::weak_ptr<WindowNode> m_node;
