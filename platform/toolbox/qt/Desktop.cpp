@@ -11,7 +11,7 @@ namespace platform {
 
 Desktop& Desktop::instance()
 {
-    // Never destroyed, like the application object: statics elsewhere may refer to windows until the end.
+    // Never destroyed: statics elsewhere may refer to windows until the end.
     static auto* const desktop = new Desktop;
     return *desktop;
 }
@@ -46,6 +46,15 @@ void Desktop::sweep()
     const auto firstGarbage = std::partition(m_entries.begin(), m_entries.end(), std::not_fn(isGarbage));
     std::move(firstGarbage, m_entries.end(), std::back_inserter(garbage));
     m_entries.erase(firstGarbage, m_entries.end());
+}
+
+void Desktop::abandonWindows()
+{
+    // With none in front, none is activated.
+    m_order.clear();
+    for (const Entry& entry : std::vector(m_entries))
+        entry.window->dispose();
+    sweep();
 }
 
 const Desktop::Entry& Desktop::entryOf(const WindowNode& window) const

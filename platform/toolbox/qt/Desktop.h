@@ -15,6 +15,8 @@ public:
     std::shared_ptr<WindowNode> windowOf(const QWidget&) const;
     /// Destroys the disposed windows that no call in progress holds on to.
     void sweep();
+    /// At exit: disposes the windows that are left, without a word to their handlers.
+    void abandonWindows();
 
     /// The front one first.
     const std::vector<WindowNode*>& visibleWindows() const { return m_order; }

@@ -18,6 +18,7 @@ namespace {
 class Application final : public QApplication {
 public:
     using QApplication::QApplication;
+    ~Application() override { Desktop::instance().abandonWindows(); }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -61,7 +62,7 @@ std::optional<QString> findScreenPlatform(XConnection& connection)
 
 void startApplication(const QString& platform)
 {
-    // Qt keeps the arguments, and the application object is never destroyed.
+    // Qt keeps the arguments.
     static char option[] = "-platform";
     static std::string name = platform.toStdString();
     static char* arguments[] = {program_invocation_name, option, name.data(), nullptr};
@@ -69,7 +70,8 @@ void startApplication(const QString& platform)
 
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DisableSessionManager);
-    new Application(count, arguments);
+    // A thread's objects go before all statics, so at exit Qt's own are still there for the application.
+    thread_local Application application(count, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt has adopted the user's locale, whose decimal comma has no place in files.
     std::setlocale(LC_NUMERIC, "C");
