@@ -85,7 +85,7 @@ void drawInserter(Sketch& sketch)
     drawOutputTray(sketch, {76, 47}, 28);
     drawOutputTray(sketch, {76, 59}, 28);
     sketch.box({74, 40, 45, 27}, kSky, kSlate, 3);
-    sketch.arrow({{{97, 46}, {97, 58}}}, kBlue);
+    sketch.arrow({QPointF(97, 46), QPointF(97, 58)}, kBlue);
 }
 
 void drawLogo(Sketch& sketch)

@@ -16,7 +16,7 @@ Drawing pageOrder(QRectF sheet, QSize grid, const std::vector<int>& order)
         const auto pages = cells(inset(sheet, 2), grid, 2);
         for (const QRectF& page : pages)
             sketch.box(page, kDesk);
-        QPolygonF path;
+        QList<QPointF> path;
         for (const int page : order)
             path << pages[page].center().toPoint();
         sketch.arrow(path, kBlue);

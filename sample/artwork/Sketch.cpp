@@ -46,10 +46,10 @@ void Sketch::line(Points points, QColor colour, double width, Qt::PenStyle style
     m_painter.drawPolyline(QPolygonF(points));
 }
 
-void Sketch::arrow(const QPolygonF& points, QColor colour)
+void Sketch::arrow(const QList<QPointF>& points, QColor colour)
 {
     m_painter.setPen(pen(colour, 2));
-    m_painter.drawPolyline(points);
+    m_painter.drawPolyline(QPolygonF(points));
 
     const QLineF last(points[points.size() - 2], points.back());
     transformed(QTransform().translate(last.x2(), last.y2()).rotate(-last.angle()), [&] {

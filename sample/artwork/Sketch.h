@@ -31,7 +31,7 @@ public:
     void shape(Points, QColor fill, QColor outline = kNone);
     void line(Points, QColor, double width = 1, Qt::PenStyle = Qt::SolidLine);
     /// A line through the points with a head at the last.
-    void arrow(const QPolygonF&, QColor);
+    void arrow(const QList<QPointF>&, QColor);
 
     /// Runs `draw` with its coordinates transformed.
     void transformed(const QTransform&, const std::function<void()>& draw);
