@@ -1,0 +1,119 @@
+#include "core/ppd/Option.h"
+
+#include "core/ppd/PpdLookups.h"
+#include "tests/core/ppd/JobFixture.h"
+
+namespace test {
+namespace {
+
+using namespace core;
+
+using Option = JobFixture;
+
+constexpr std::string_view kAwkwardOption = R"(*OpenUI *Tone/Ink tone: PickOne
+*DefaultTone: Unknown
+*Tone warm/First: ""
+*Tone ColdBlue/Second: ""
+*Tone Cold/Third: ""
+*Tone WARM/Fourth: ""
+*CloseUI: *Tone)";
+
+TEST_F(Option, KnowsItsDefaultAndItsExactlyMarkedChoice)
+{
+    addToPpd(kAwkwardOption);
+    EXPECT_EQ(CreatePPDUIOption(ppd(), "Tone")->defaultIndex, 0);
+    EXPECT_EQ(CreatePPDUIOption(ppd(), "Tone")->currentIndex, 0);
+    EXPECT_EQ(PDECustomGetPPDDefaultItem(u"Tone", ppd()), u"warm");
+
+    apply(u"Tone", u"ColdBlue");
+    EXPECT_EQ(CreatePPDUIOptionWithCFKey(ppd(), u"tone")->currentIndex, 1);
+    PPDUIOptionTiny tiny;
+    ASSERT_TRUE(SetupPPDUIOptionTiny(tiny, ppd(), "Tone"));
+    EXPECT_EQ(tiny.items.at(tiny.currentIndex).key, "ColdBlue");
+
+    EXPECT_FALSE(CreatePPDUIOption(ppd(), "Absent"));
+    EXPECT_FALSE(CreatePPDUIOption(nullptr, "Tone"));
+}
+
+TEST_F(Option, SearchesIgnoreCaseAndStayWithinTheChoices)
+{
+    addToPpd(kAwkwardOption);
+    const auto option = CreatePPDUIOption(ppd(), "Tone");
+    EXPECT_EQ(PPDUIOptionKeyToAlias(option.get(), u"warm"), u"Fourth");
+    EXPECT_EQ(PDECustomGetPPDAliasItem(u"Tone", u"WARM", ppd()), u"First");
+    EXPECT_EQ(PPDUIOptionAliasToKey(option.get(), u"third"), u"Cold");
+    EXPECT_EQ(PPDUIOptionKeyToIndex(option.get(), std::nullopt), -1);
+    EXPECT_EQ(PPDUIOptionKeyToIndex(nullptr, u"warm"), -1);
+    EXPECT_FALSE(PPDUIOptionIndexToKey(option.get(), 4));
+    EXPECT_FALSE(PDECustomGetPPDKeyItemByIndex(u"Tone", -1, ppd()));
+    EXPECT_EQ(PDECustomGetJobTicketPPDDictByValue(u"Tone", ppd(), -1), u"warm");
+}
+
+TEST_F(Option, DisplayTextsAreRightInEveryEncodingOfThePpd)
+{
+    const struct {
+        std::string encodingLine;
+        std::string bytes;
+        String text;
+    } cases[] = {
+        {"", "Gr\xFCn", u"Grün"},
+        {"*LanguageEncoding: ISOLatin1\n", "Gr\xFCn", u"Grün"},
+        {"*LanguageEncoding: MacStandard\n", "Gr\x9Fn", u"Grün"},
+        {"*LanguageEncoding: JIS83-RKSJ\n", "\x97\xCE", u"緑"},
+        {"*LanguageEncoding: UTF-8\n", "緑", u"緑"},
+    };
+    for (const auto& [encodingLine, bytes, text] : cases) {
+        m_scratch.write(u"/etc/cups/ppd/Small.ppd", "*PPD-Adobe: \"4.3\"\n" + encodingLine + "*OpenUI *Ink/"
+                                                        + bytes + ": PickOne\n*Ink A/" + bytes
+                                                        + ": \"\"\n*CloseUI: *Ink\n");
+        m_job = m_scratch.createJob(u"Small");
+        EXPECT_EQ(PDECustomGetPPDAliasKey(u"Ink", ppd()), text) << encodingLine;
+        EXPECT_EQ(PDECustomGetPPDAliasItem(u"Ink", u"A", ppd()), text) << encodingLine;
+    }
+    EXPECT_FALSE(CreatePPDInstallableOptionDict(ppd()));
+    EXPECT_FALSE(CreatePPDConstraintsArray(ppd()));
+}
+
+TEST_F(Option, PageSizeChoicesCarryTheirPaperWhenTheSizesLineUp)
+{
+    const auto option = CreatePPDUIOption(ppd(), "PageSize");
+    const PPDUIOptionItem& letter = option->items.at(PPDUIOptionKeyToIndex(option.get(), u"Letter"));
+    EXPECT_EQ(letter.paper.value().width, 612);
+    EXPECT_EQ(letter.paper.value().length, 792);
+    EXPECT_FALSE(CreatePPDUIOption(ppd(), "pagesize")->items.front().paper);
+
+    addToPpd("*PaperDimension Stray: \"100 100\"");
+    EXPECT_FALSE(CreatePPDUIOption(ppd(), "PageSize")->items.front().paper);
+}
+
+TEST_F(Option, Appending)
+{
+    PPDUIOption option;
+    PPDUIOptionAppendItemsWithStrings(option, std::vector<String>{u"a", u"A", u"a"},
+                                      std::vector<String>{u"first"});
+    ASSERT_EQ(option.items.size(), 2U);
+    EXPECT_EQ(option.items[0].alias, u"first");
+    EXPECT_EQ(option.items[1].alias, u"");
+
+    EXPECT_TRUE(PPDUIOptionAppendItems(option, option.items));
+    EXPECT_EQ(PPDUIOptionIndexToKey(&option, 3), u"A");
+    EXPECT_FALSE(PPDUIOptionAppendItems(option, {}));
+}
+
+TEST_F(Option, DefaultsAreMarkedAgainOnlyForOptionsThatNobodyOwns)
+{
+    apply(u"Fold", u"TriFold");
+    apply(u"FormEnable", u"True");
+    apply(u"VQDuplex", u"Double");
+    apply(u"Finisher", u"None");
+    const Dictionary kept{{u"FormEnable", u"True"}};
+    EXPECT_TRUE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "Fold", "None"));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "FormEnable", "True"));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "VQDuplex", "Double"));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "Finisher", "None"));
+    EXPECT_FALSE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
+}
+
+} // namespace
+} // namespace test
