@@ -29,7 +29,8 @@ Dictionary condition(StringView key, StringView operation, StringView text)
 
 Dictionary condition(StringView key, StringView operation, int number, StringView text)
 {
-    return {{u"FeatureName", key}, {u"wNextOp", operation}, {u"FeatureValue", number}, {u"FeatureItem", text}};
+    return {
+        {u"FeatureName", key}, {u"wNextOp", operation}, {u"FeatureValue", number}, {u"FeatureItem", text}};
 }
 
 Dictionary naming(StringView key, StringView choice)

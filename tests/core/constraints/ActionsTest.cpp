@@ -6,7 +6,8 @@ namespace {
 
 Rule change(const Dictionary& object)
 {
-    return {.conditions = always(), .object = object, .change = naming(u"", u"yes"), .option = RuleOption::None};
+    return {
+        .conditions = always(), .object = object, .change = naming(u"", u"yes"), .option = RuleOption::None};
 }
 
 Rule forbid(StringView key, const Dictionary& item)
@@ -84,7 +85,10 @@ TEST_F(Actions, ARestrictionMovesTheSelectionOffItsItem)
         {kPopup, {forbid(weight, 3)}, "o[o].o", "Normal"},
         {kPopup, {forbid(weight, 2)}, "[o].oo", "Light"},
         {kPopup, {forbid(weight, 1), forbid(weight, 2), forbid(weight, 3)}, "...[o]", "ExtraHeavy"},
-        {kPopup, {forbid(weight, 1), forbid(weight, 3), forbid(weight, 4), forbid(weight, 2)}, ".[.]..", "Normal"},
+        {kPopup,
+         {forbid(weight, 1), forbid(weight, 3), forbid(weight, 4), forbid(weight, 2)},
+         ".[.]..",
+         "Normal"},
         {kPopup, {forbid(weight, 9), forbid(weight, u"normal")}, "o[o]oo", "Normal"},
         {kPopup, {forbid(weight, u"Normal")}, "[o].oo", "Light"},
         {kPopup, {forbid(weight, naming(u"Missing", u"Normal"))}, "o[.]oo", "Normal"},
@@ -96,7 +100,11 @@ TEST_F(Actions, ARestrictionMovesTheSelectionOffItsItem)
         {kRadioGroup, {forbid(edge, 2)}, "[o].o", "LeftBinding"},
         {kRadioGroup, {forbid(edge, 1), forbid(edge, 2)}, "..[o] grey", "TopBinding"},
         {kRadioGroup, {forbid(edge, 1), forbid(edge, 3), forbid(edge, 2)}, "[.].. grey", "LeftBinding"},
-        {kRadioGroup, {forbid(edge, u"RightBinding"), forbid(edge, u"LeftBinding")}, "..[o] grey", "TopBinding", false},
+        {kRadioGroup,
+         {forbid(edge, u"RightBinding"), forbid(edge, u"LeftBinding")},
+         "..[o] grey",
+         "TopBinding",
+         false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);

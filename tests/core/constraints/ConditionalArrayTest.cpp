@@ -9,7 +9,10 @@ Dictionary entry(StringView result, StringView operation, StringView expression 
 {
     const Dictionary unit{
         {u"Name", u"VQPunchUnit"}, {u"Operation", operation}, {u"Value", -1}, {u"STRING", u"None"}};
-    return {{u"STRING", result}, {u"Value", 7}, {u"Conditions", Array{unit}}, {u"Conditions2nd", words(expression)}};
+    return {{u"STRING", result},
+            {u"Value", 7},
+            {u"Conditions", Array{unit}},
+            {u"Conditions2nd", words(expression)}};
 }
 
 using ConditionalArray = PaneFixture;

@@ -80,14 +80,13 @@ TEST(Expression, TracesTheStepsThatDoSomething)
 {
     using Step = std::tuple<std::size_t, std::int32_t, bool, bool, bool>;
     std::vector<Step> steps;
-    EvaluateExpression(ReadTokens(words(u"0 IDENT_EQU 1 IDENT_OR IDENT_NONE 0")), 0b10, {},
-                       [&](const ExpressionStep& step) {
-                           steps.emplace_back(step.position, step.token, step.result, step.operand,
-                                              step.loadedOperand);
-                       });
-    EXPECT_EQ(steps,
-              (std::vector<Step>{
-                  {0, 0, false, false, false}, {2, 1, false, true, true}, {3, IDENT_OR, true, false, false}}));
+    EvaluateExpression(
+        ReadTokens(words(u"0 IDENT_EQU 1 IDENT_OR IDENT_NONE 0")), 0b10, {}, [&](const ExpressionStep& step) {
+            steps.emplace_back(step.position, step.token, step.result, step.operand, step.loadedOperand);
+        });
+    EXPECT_EQ(steps, (std::vector<Step>{{0, 0, false, false, false},
+                                        {2, 1, false, true, true},
+                                        {3, IDENT_OR, true, false, false}}));
 }
 
 TEST(Comparison, OperatorsByKindOfValue)

@@ -115,7 +115,8 @@ TEST_F(Matching, TellsWhatGivenSettingsWouldBringOn)
 {
     load(ruleListEntry({{.conditions = {condition(u"Fold", u"IDENT_EQU", u"TriFold")},
                          .change = naming(u"Binding", u"TopBinding")}}));
-    const auto brings = [&](const CstKeyValueItem& given, const CstKeyValueItem& affected, Identifier action) {
+    const auto brings = [&](const CstKeyValueItem& given, const CstKeyValueItem& affected,
+                            Identifier action) {
         return bMatchLimitedConditionArgument({&given, 1}, {&affected, 1}, action, scope.session);
     };
     EXPECT_TRUE(brings({u"Finisher", u"None"}, {u"StapleSet", u"True"}, M_OPE_HINT));

@@ -25,11 +25,8 @@ constexpr std::string_view kDefinition = R"(
 
 constexpr std::int32_t kLabels[][1] = {{11}, {12}, {13}, {14}};
 constexpr SetupPPDKeyTableEntry kKeys[] = {
-    {u"Binding", 2, kLabels[1]},
-    {u"VQMediaWeight", 99}, // in some other window
-    {u"VQMediaWeight", 1, kLabels[0]},
-    {u"Prepunched", 3, kLabels[2]},
-    {u"Note", 4, kLabels[3]},
+    {u"Binding", 2, kLabels[1]},       {u"VQMediaWeight", 99}, // in some other window
+    {u"VQMediaWeight", 1, kLabels[0]}, {u"Prepunched", 3, kLabels[2]}, {u"Note", 4, kLabels[3]},
 };
 
 } // namespace
@@ -39,15 +36,15 @@ PaneFixture::PaneFixture()
     dialog.start();
     for (const auto& label : kLabels)
         m_rows.push_back({label[0], ControlKind::StaticText});
-    m_rows.insert(m_rows.end(),
-                  {{kPopup, ControlKind::PopupButton, u"VQMediaWeight"},
-                   {kRadioGroup, ControlKind::RadioGroup, u"Binding"},
-                   {kCheckBox, ControlKind::CheckBox, u"Prepunched"},
-                   {kField, ControlKind::EditText, u"Note"}});
+    m_rows.insert(m_rows.end(), {{kPopup, ControlKind::PopupButton, u"VQMediaWeight"},
+                                 {kRadioGroup, ControlKind::RadioGroup, u"Binding"},
+                                 {kCheckBox, ControlKind::CheckBox, u"Prepunched"},
+                                 {kField, ControlKind::EditText, u"Note"}});
     for (ControlTableEntry& row : m_rows)
         row.option = m_options.emplace_back(CreatePPDUIOptionWithCFKey(&dialog.job().ppd(), row.key)).get();
 
-    scope = {m_rows, kKeys, platform::createWindowFromDefinition(kDefinition, u"Pane").value(), dialog.session()};
+    scope = {m_rows, kKeys, platform::createWindowFromDefinition(kDefinition, u"Pane").value(),
+             dialog.session()};
     RebuildPopupMenuWithPPDOption(control(kPopup), *scope.rowOf(kPopup)->option);
     choose(kPopup, 1);
     choose(kRadioGroup, 1);

@@ -65,7 +65,8 @@ TEST_F(PpdPass, WithoutATicketValueOnlyItemsAreDisabled)
 
 TEST_F(PpdPass, ACheckboxLeavesAForbiddenStateAndIsAlwaysDisabled)
 {
-    const std::tuple<int, String, int> cases[] = {{1, u"True", 0}, {0, u"False", 1}, {0, u"True", 0}, {1, u"", 1}};
+    const std::tuple<int, String, int> cases[] = {
+        {1, u"True", 0}, {0, u"False", 1}, {0, u"True", 0}, {1, u"", 1}};
     for (const auto& [before, forbidden, after] : cases) {
         choose(kCheckBox, before);
         forbid(kCheckBox, {forbidden});

@@ -29,7 +29,8 @@ Dictionary threeRules()
 {
     std::vector<Rule> rules;
     for (int i = 0; i < 3; ++i)
-        rules.push_back({.conditions = {condition(u"A", u"IDENT_EQU", i), condition(u"B", u"ident_nequ", i)}});
+        rules.push_back(
+            {.conditions = {condition(u"A", u"IDENT_EQU", i), condition(u"B", u"ident_nequ", i)}});
     return ruleListEntry(rules);
 }
 
@@ -156,7 +157,8 @@ TEST_F(RuleTable, AFormatErrorLeavesATableWithoutRules)
 
 TEST_F(RuleTable, WithoutAnEntryThereIsNoTable)
 {
-    const char* files[] = {"<plist><dict><key>Cover</key><dict/></dict></plist>", "<plist><array/></plist>", "<"};
+    const char* files[] = {"<plist><dict><key>Cover</key><dict/></dict></plist>", "<plist><array/></plist>",
+                           "<"};
     for (const char* file : files) {
         printer.write(ScratchPrinter::kRuleList, file);
         EXPECT_EQ(PDECoreCreateCSTHelpTableArgument(scope.session), kNoError);
@@ -168,8 +170,31 @@ TEST_F(RuleTable, WithoutAnEntryThereIsNoTable)
 void corrupt(const Value& value, unsigned rarity, std::mt19937& random)
 {
     static const Value hostile[] = {
-        INT32_MIN, -129, -2, -1, 0, 9, 21, 30, 99, 127, INT32_MAX, 1e300, true, u"", u"-1", u"29", u"99999999999",
-        u"IDENT_PUSH", u"IDENT_POP", u"IDENT_COPY", u"M_OPE_DPICO", u"Binding", u"Note", Array(), Dictionary(),
+        INT32_MIN,
+        -129,
+        -2,
+        -1,
+        0,
+        9,
+        21,
+        30,
+        99,
+        127,
+        INT32_MAX,
+        1e300,
+        true,
+        u"",
+        u"-1",
+        u"29",
+        u"99999999999",
+        u"IDENT_PUSH",
+        u"IDENT_POP",
+        u"IDENT_COPY",
+        u"M_OPE_DPICO",
+        u"Binding",
+        u"Note",
+        Array(),
+        Dictionary(),
     };
     const auto corrupted = [&](const Value& element) {
         corrupt(element, rarity, random);
