@@ -1,0 +1,34 @@
+#include "tests/benchmarks/BigLists.h"
+
+#include "core/util/Strings.h"
+
+#include <random>
+
+namespace test {
+
+using namespace folioset;
+
+void fillBigLists(FoliosetPluginContext& context, int rowCount)
+{
+    constexpr StringView printTypes[] = {u"Same", u"Single", u"Double", u"Blank"};
+    constexpr StringView trays[] = {u"Same", u"Tray1", u"Tray2", u"Tray3", u"Tray4", u"Bypass"};
+
+    std::mt19937 random;
+    context.listMax = rowCount;
+    for (int list = 0; list < kMaxLists; ++list) {
+        context.listTable.at(list) = {.name = u"List " + CFStringCreateWithIntValue(list + 1)};
+        RowBuffer& rows = context.listRows.at(list) = {{.startPage = kBodyStartPage}};
+        for (std::int16_t page = 1; page <= rowCount; ++page) {
+            rows.push_back({.startPage = page,
+                            .pageText = CFStringCreateWithIntValue(page),
+                            .printType = String(printTypes[random() % std::size(printTypes)]),
+                            .inputSlot = String(trays[random() % std::size(trays)]),
+                            .staple = String(kSameAsBody),
+                            .finishStapling = u"False",
+                            .punch = String(kSameAsBody)});
+        }
+        rows.push_back({.startPage = kBodyEndPage});
+    }
+}
+
+} // namespace test
