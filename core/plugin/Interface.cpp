@@ -69,7 +69,8 @@ Status MyPDEPlugInInitialize(ExtensionContext context, std::uint32_t& flags, pla
     if (!context || !session)
         return kExtensionTakesNoPart;
     flags = 0;
-    return Forward(context, PDECoreOnInitialize, pane, session);
+    const Status status = Forward(context, PDECoreOnInitialize, pane, session);
+    return status == kOutOfMemory ? kExtensionTakesNoPart : status;
 }
 
 Status MyPDEPlugInSync(ExtensionContext context, PrintSession session, std::uint8_t reinitialize)
