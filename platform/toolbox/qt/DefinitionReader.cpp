@@ -8,23 +8,13 @@
 #include "platform/toolbox/controls/PopupNode.h"
 #include "platform/toolbox/controls/StaticTextNode.h"
 #include "platform/toolbox/controls/TabsNode.h"
-
-#include <QXmlStreamReader>
-
-#include <array>
+#include "platform/toolbox/qt/Attributes.h"
 
 namespace platform {
 namespace {
 
 constexpr int kMaxDepth = 32;
-constexpr int kMaxPixels = 8192;
 constexpr int kDefaultColumnWidth = 90;
-
-template <typename T>
-struct Word {
-    StringView text;
-    T meaning;
-};
 
 constexpr Word<ControlKind> kElements[] = {
     {u"arrows", ControlKind::LittleArrows},     {u"button", ControlKind::PushButton},
@@ -44,77 +34,6 @@ constexpr Word<Qt::AlignmentFlag> kAlignments[] = {
     {u"left", Qt::AlignLeft}, {u"right", Qt::AlignRight}, {u"center", Qt::AlignHCenter}};
 constexpr Word<Qt::AlignmentFlag> kVerticalAlignments[] = {{u"top", Qt::AlignTop},
                                                            {u"center", Qt::AlignVCenter}};
-constexpr Word<bool> kFlags[] = {{u"true", true}, {u"false", false}};
-
-template <typename T, std::size_t count>
-std::optional<T> meaningOf(QStringView text, const Word<T> (&words)[count])
-{
-    for (const Word<T>& word : words) {
-        if (text == QStringView(word.text))
-            return word.meaning;
-    }
-    return std::nullopt;
-}
-
-/// The attributes of the reader's current element. Each is none when absent; one that is there and makes
-/// no sense also stops the reader with an error.
-class Attributes {
-public:
-    explicit Attributes(QXmlStreamReader& xml)
-        : m_xml(xml)
-        , m_values(xml.attributes())
-    {
-    }
-
-    String text(const char* name) const { return fromQt(raw(name)); }
-    bool flag(const char* name) const { return word(name, kFlags).value_or(false); }
-    std::optional<FourCC> code(const char* name) const
-    {
-        return checked(name, parseFourCC(raw(name).toLatin1().toStdString()));
-    }
-    std::optional<int> number(const char* name) const { return checked(name, toNumber(raw(name))); }
-
-    template <typename T, std::size_t count>
-    std::optional<T> word(const char* name, const Word<T> (&words)[count]) const
-    {
-        return checked(name, meaningOf(raw(name), words));
-    }
-
-    /// So many numbers of pixels, of which the last two at most are sizes.
-    template <std::size_t count>
-    std::optional<std::array<int, count>> pixels(const char* name) const
-    {
-        std::array<int, count> numbers{};
-        const QList<QStringView> pieces = raw(name).split(u' ', Qt::SkipEmptyParts);
-        bool isSound = pieces.size() == count;
-        for (std::size_t index = 0; isSound && index < count; ++index) {
-            numbers[index] = toNumber(pieces[index]).value_or(kMaxPixels + 1);
-            isSound = numbers[index] <= kMaxPixels && numbers[index] >= (index + 2 < count ? -kMaxPixels : 0);
-        }
-        return checked(name, isSound ? std::optional(numbers) : std::nullopt);
-    }
-
-private:
-    QStringView raw(const char* name) const { return m_values.value(QLatin1String(name)); }
-
-    static std::optional<int> toNumber(QStringView text)
-    {
-        bool isNumber = false;
-        const int number = text.toInt(&isNumber);
-        return isNumber ? std::optional(number) : std::nullopt;
-    }
-
-    template <typename T>
-    std::optional<T> checked(const char* name, std::optional<T> value) const
-    {
-        if (!value && !raw(name).isEmpty())
-            m_xml.raiseError();
-        return value;
-    }
-
-    QXmlStreamReader& m_xml;
-    QXmlStreamAttributes m_values;
-};
 
 void applyKindAttributes(ControlNode& control, const Attributes& attributes)
 {

@@ -60,6 +60,14 @@ std::optional<QString> findScreenPlatform(XConnection& connection)
     return std::nullopt;
 }
 
+/// Where the session has no bus, Qt's accessibility bridge would have D-Bus try to launch one.
+void forgoMissingSessionBus()
+{
+    const bool hasUserBus = QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
+    if (!hasUserBus && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 void startApplication(const QString& platform)
 {
     // Qt keeps the arguments.
@@ -68,6 +76,7 @@ void startApplication(const QString& platform)
     static char* arguments[] = {program_invocation_name, option, name.data(), nullptr};
     static int count = std::size(arguments) - 1;
 
+    forgoMissingSessionBus();
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DisableSessionManager);
     // A thread's objects go before all statics, so at exit Qt's own are still there for the application.
