@@ -72,7 +72,8 @@ int addButtons(ControlNode& root, const AlertParameters& parameters, int top)
         ControlNode& button = addControl(row, ControlKind::PushButton, {});
         button.id = {kAlertSignature, choice.item};
         button.setTitle(choice.text->empty() ? choice.ownLabel : *choice.text);
-        button.setBounds({0, left, kButtonHeight, left + std::max(kButtonWidth, button.bestSize().width())});
+        button.setBounds(
+            {0, left, kButtonHeight, left + std::max(kButtonWidth, button.bestSize().width() + kMargin)});
         left = button.bounds().right + kGap;
     }
     const int rowWidth = left - kGap;

@@ -8,7 +8,7 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 constexpr StringView kTiff = u"/Library/Printers/TREVALOSPREN/761/Pict/dv/printer.tif";
-constexpr StringView kIcns = u"/Library/Printers/TREVALOSPREN/761/Icon/Hint.icns";
+constexpr StringView kIcns = u"/Library/Printers/TREVALOSPREN/761/Icons/Hint.icns";
 
 using Graphics = ToolboxTest;
 
