@@ -1,5 +1,6 @@
 #include "folioset/pane/PaneConstraints.h"
 
+#include "folioset/dialogs/OptionControls.h"
 #include "folioset/editor/EditorTable.h"
 #include "folioset/pane/PaneControls.h"
 
@@ -15,8 +16,8 @@ constexpr std::int32_t stRelatedHolePunchStaticText[] = {editor::kPunchLabel};
 constexpr std::int32_t stRelatedTextOnTabButton[] = {editor::kTabPaperButton};
 constexpr std::int32_t stRelatedStapleStaticText[] = {editor::kStapleLabel};
 constexpr std::int32_t stRelatedFinishStaplingStaticText[] = {editor::kStapleLabel};
-constexpr std::int32_t stRelatedStapleOptionStaticText[] = {4000};
-constexpr std::int32_t stRelatedPunchOptionStaticText[] = {5000};
+constexpr std::int32_t stRelatedStapleOptionStaticText[] = {kStapleControls.label};
+constexpr std::int32_t stRelatedPunchOptionStaticText[] = {kPunchControls.label};
 
 constexpr SetupPPDKeyTableEntry kKeys[] = {
     {key::kSetting, pane::kSwitch},
@@ -34,10 +35,10 @@ constexpr SetupPPDKeyTableEntry kKeys[] = {
     {key::kStapleSet, editor::kStaplePopup, stRelatedStapleStaticText},
     {key::kFinishStapling, editor::kFinishStaplingBox, stRelatedFinishStaplingStaticText},
 
-    {key::kStapleOption, 4001, stRelatedStapleOptionStaticText},
-    {u"FL-StapleOptOff", 4005},
-    {key::kPunchOption, 5001, stRelatedPunchOptionStaticText},
-    {u"FL-PunchOptOff", 5005},
+    {key::kStapleOption, kStapleControls.popup, stRelatedStapleOptionStaticText},
+    {key::kStapleOff, kStapleControls.offSwitch},
+    {key::kPunchOption, kPunchControls.popup, stRelatedPunchOptionStaticText},
+    {key::kPunchOff, kPunchControls.offSwitch},
 };
 
 } // namespace
