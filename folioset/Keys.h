@@ -30,6 +30,8 @@ inline constexpr StringView kStapleOption = u"FL-StapleOption";
 inline constexpr StringView kBlank = u"Blank";
 inline constexpr StringView kSameAsBody = u"Same";
 
+inline constexpr StringView kNibName = u"Folioset";
+
 /// The list editor's group in the plug-in's customization entry.
 inline constexpr StringView kListEditGroup = u"ListEdit";
 

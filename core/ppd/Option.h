@@ -43,6 +43,7 @@ void DeletePPDUIOption(std::unique_ptr<PPDUIOption>&);
 // Searches ignore case, and the last match wins. A null option has no choices.
 /// -1 for no match.
 int PPDUIOptionKeyToIndex(const PPDUIOption*, OptionalText key);
+int PPDUIOptionKeyToIndexByAlias(const PPDUIOption*, OptionalText alias);
 std::optional<String> PPDUIOptionKeyToAlias(const PPDUIOption*, OptionalText key);
 std::optional<String> PPDUIOptionAliasToKey(const PPDUIOption*, OptionalText alias);
 std::optional<String> PPDUIOptionIndexToKey(const PPDUIOption*, int index);

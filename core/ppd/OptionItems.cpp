@@ -27,6 +27,11 @@ int PPDUIOptionKeyToIndex(const PPDUIOption* option, OptionalText key)
     return LastIndexWith(option, &PPDUIOptionItem::key, key);
 }
 
+int PPDUIOptionKeyToIndexByAlias(const PPDUIOption* option, OptionalText alias)
+{
+    return LastIndexWith(option, &PPDUIOptionItem::alias, alias);
+}
+
 std::optional<String> PPDUIOptionKeyToAlias(const PPDUIOption* option, OptionalText key)
 {
     return PPDUIOptionIndexToAlias(option, PPDUIOptionKeyToIndex(option, key));
@@ -34,7 +39,7 @@ std::optional<String> PPDUIOptionKeyToAlias(const PPDUIOption* option, OptionalT
 
 std::optional<String> PPDUIOptionAliasToKey(const PPDUIOption* option, OptionalText alias)
 {
-    return PPDUIOptionIndexToKey(option, LastIndexWith(option, &PPDUIOptionItem::alias, alias));
+    return PPDUIOptionIndexToKey(option, PPDUIOptionKeyToIndexByAlias(option, alias));
 }
 
 std::optional<String> PPDUIOptionIndexToKey(const PPDUIOption* option, int index)

@@ -114,6 +114,20 @@ int ListCount(const FoliosetPluginContext& context)
     return static_cast<int>(std::ranges::count_if(context.listTable, named));
 }
 
+std::optional<int> FindListNamed(const FoliosetPluginContext& context, OptionalText name, Case letterCase)
+{
+    for (int slot = 0; slot < kMaxLists; ++slot) {
+        if (CFStringEqualTo(context.listTable.at(slot).name, name, letterCase))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+Value ReadSavedLists(PrintSession session)
+{
+    return SavedFile(session).lists;
+}
+
 std::optional<String> MyMainBrowserLoadDataArgument(FoliosetPluginContext& context)
 {
     const SavedFile file(context.printSession);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/Strings.h"
 #include "folioset/PluginContext.h"
 
 // Moves the lists between the plug-in context and the user's preference file. Each operation reads the file
@@ -12,6 +13,10 @@ inline constexpr StringView kChosenListKey = u"FL-Select";
 
 /// How many slots hold a list.
 int ListCount(const FoliosetPluginContext&);
+/// The slot of the first list of that name.
+std::optional<int> FindListNamed(const FoliosetPluginContext&, OptionalText name, Case = Case::Ignored);
+/// The lists as the file has them now, for telling whether they have changed.
+Value ReadSavedLists(PrintSession);
 
 /// Fills the list table, giving a name to a list without one. Returns the chosen list's name.
 std::optional<String> MyMainBrowserLoadDataArgument(FoliosetPluginContext&);
