@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <strings.h>
 #include <utility>
@@ -195,8 +196,10 @@ bool downloadPpd(const Queue& queue, const std::filesystem::path& file, std::str
     const Connection connection = connectToScheduler(reason);
     if (!connection)
         return false;
+    const std::unique_ptr<FILE, decltype(&std::fclose)> output(std::fopen(file.c_str(), "we"), std::fclose);
+    const std::string resource = resourceOf(queue) + ".ppd";
     const http_status_t status =
-        cupsGetFile(connection.get(), (resourceOf(queue) + ".ppd").c_str(), file.c_str());
+        output ? cupsGetFd(connection.get(), resource.c_str(), fileno(output.get())) : HTTP_STATUS_ERROR;
     if (status != HTTP_STATUS_OK)
         reason = "cannot get the PPD of " + queue.name + ": " + httpStatus(status);
     return status == HTTP_STATUS_OK;
