@@ -107,7 +107,13 @@ void addTypedOptions(ipp_t* request, const JobOptions& options, ipp_tag_t group)
 
 void addLiteralOptions(ipp_t* request, const JobOptions& options)
 {
-    for (const auto& [name, value] : options) {
+    // The scheduler does not escape a brace, and a filter reads all from an open one to its match as one
+    // value. Coming last, a value with a brace cannot swallow the other options.
+    std::vector<std::pair<std::string, std::string>> ordered(options.begin(), options.end());
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const auto& option) { return option.second.find('{') == std::string::npos; });
+
+    for (const auto& [name, value] : ordered) {
         if (hasIppType(name))
             continue;
         const bool fitsName =

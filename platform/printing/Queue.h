@@ -25,7 +25,7 @@ std::optional<Queue> findQueue(const std::string& name, std::string& reason);
 bool downloadPpd(const Queue&, const std::filesystem::path& file, std::string& reason);
 
 /// Prints one or more documents as one job, or nothing at all. An option whose name IPP gives a type is
-/// encoded as `lp` would; any other reaches the filters letter for letter.
+/// encoded as `lp` would; any other is sent letter for letter.
 bool submitJob(const Queue&, std::span<const std::filesystem::path> documents,
                const std::map<std::string, std::string>& options, std::string& reason);
 
