@@ -114,9 +114,9 @@ AesBlock Transform(const AesContext& context, AesBlock state, const Direction& d
 
 std::optional<AesContext> VQ_RLN_AES_set_key(Bytes key)
 {
-    if (key.size() != 16 && key.size() != 24 && key.size() != 32)
-        return std::nullopt;
     const std::size_t keyWords = key.size() / sizeof(Word);
+    if (key.size() % sizeof(Word) != 0 || (keyWords != 4 && keyWords != 6 && keyWords != 8))
+        return std::nullopt;
     const std::size_t rounds = keyWords + 6;
     AesContext context{std::vector<AesBlock>(rounds + 1)};
     const auto w = [&](std::size_t i) -> Word& { return context.roundKeys[i / kColumns][i % kColumns]; };
