@@ -68,7 +68,7 @@ Status FilterKey(EtxControlData& edit, HandlerCall&, Event& step)
     if (typed.empty())
         return kAccepted;
 
-    // A control key brings no text. Validating after it would undo the selection that it makes.
+    // A control key brings no text: validating after it could only drop a character that was there before.
     const bool bringsText = !UnicodeIsControl(UCFindComposedCharAtIndex(typed, 0).code);
     if (bringsText && !FieldTakesKey(edit.control, edit.rules, typed))
         return kRefused;

@@ -10,9 +10,9 @@ using namespace std::literals;
 TEST(DisplayWidth, CountsEachComposedCharacterByItsFirstCodePoint)
 {
     const std::pair<StringView, int> cases[] = {
-        {u"", 0},           {u"A\u3042B", 4},   {u"e\u0301", 1},     {u"\u00A5\u00E9", 2},
-        {u"\u0100", 1},     {u"\u0101", 2},     {u"\uFF60", 2},      {u"\uFF61", 1},
-        {u"\uFFFD", 2},     {u"\U0001F600", 1}, {u"\U00020000", 2},  {u"\U0010FFFD", 2},
+        {u"", 0},           {u"A\u3042B", 4},   {u"e\u0301", 1},      {u"\u00A5\u00E9", 2},
+        {u"\u0100", 1},     {u"\u0101", 2},     {u"\uFF60", 2},       {u"\uFF61", 1},
+        {u"\uFFFD", 2},     {u"\U0001F600", 1}, {u"\U00020000", 2},   {u"\U0010FFFD", 2},
         {u"\U0010FFFF", 1}, {u"a\xD800", 2},    {u"\u304B\u3099", 2},
     };
     for (const auto& [text, width] : cases)

@@ -10,8 +10,8 @@ using platform::toUtf8;
 TEST(PageNumList, SortsAndJoinsRanges)
 {
     const std::pair<StringView, StringView> cases[] = {
-        {u"1-3,5", u"1-3,5"}, {u"5-3", u"3-5"},     {u"1-3,4-6", u"1-6"},   {u"1-3,5-6", u"1-3,5-6"},
-        {u"6,1-2", u"1-2,6"}, {u"3,1,2,4", u"1-4"}, {u"0007-7", u"7"},      {u"9999,1-9998", u"1-9999"},
+        {u"1-3,5", u"1-3,5"}, {u"5-3", u"3-5"},     {u"1-3,4-6", u"1-6"}, {u"1-3,5-6", u"1-3,5-6"},
+        {u"6,1-2", u"1-2,6"}, {u"3,1,2,4", u"1-4"}, {u"0007-7", u"7"},    {u"9999,1-9998", u"1-9999"},
     };
     for (const auto& [text, packed] : cases) {
         const PageNumResult result = PageNumListCreate(text, nullptr);
@@ -77,9 +77,17 @@ TEST(PageNumList, KeyFilterLooksAtBothSidesOfTheCaret)
 {
     // The text with "|" for the caret, and which of the keys 0 1 , - x it takes there.
     const std::pair<StringView, StringView> cases[] = {
-        {u"|", u"1"},       {u"|12", u"1"},     {u"1|", u"01,-"},    {u"1,|", u"1"},
-        {u"1-|", u"1"},     {u"1-2|", u"01,"},  {u"1-2,3|", u"01,-"}, {u"1234|", u",-"},
-        {u"12|34", u",-"},  {u"|1234", u""},    {u"1234-1|23,4567", u"01,"},
+        {u"|", u"1"},
+        {u"|12", u"1"},
+        {u"1|", u"01,-"},
+        {u"1,|", u"1"},
+        {u"1-|", u"1"},
+        {u"1-2|", u"01,"},
+        {u"1-2,3|", u"01,-"},
+        {u"1234|", u",-"},
+        {u"12|34", u",-"},
+        {u"|1234", u""},
+        {u"1234-1|23,4567", u"01,"},
     };
     for (const auto& [marked, expected] : cases) {
         const std::size_t caret = marked.find(u'|');

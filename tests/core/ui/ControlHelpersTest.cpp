@@ -61,7 +61,8 @@ TEST_F(ControlHelpers, ShortensAStaticTextUntilItFits)
         return textOf(label);
     };
     EXPECT_EQ(shortened(u"1, 2"), "1, 2");
-    EXPECT_THAT(shortened(u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"), testing::MatchesRegex(R"(1, 2, 3.*\.\.\.)"));
+    EXPECT_THAT(shortened(u"1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
+                testing::MatchesRegex(R"(1, 2, 3.*\.\.\.)"));
     EXPECT_LE(label.bestBounds()->bottom, label.bounds().bottom);
 
     label.setBounds(label.bounds().resizedTo(80, 2));
@@ -91,14 +92,15 @@ TEST_F(ControlHelpers, RelaysAListsRequestsAsEvents)
     EXPECT_EQ(DBSendItemDataEventCallback(list, 1, "name"_cc, cell, false), kNoError);
 
     platform::ItemID notified = 0;
-    const auto handler = list.control().installHandler({kItemDataEvent, kItemNotificationEvent}, [&](auto&, Event& event) {
-        if (const auto request = event.get(kItemDataParameter))
-            request->itemData->text = platform::format(u"Item %d", {request->item});
-        else
-            notified = event.get(kNotificationParameter).value().item;
-        event.set(kAnswerParameter, platform::kPropertyNotSupported);
-        return kNoError;
-    });
+    const auto handler =
+        list.control().installHandler({kItemDataEvent, kItemNotificationEvent}, [&](auto&, Event& event) {
+            if (const auto request = event.get(kItemDataParameter))
+                request->itemData->text = platform::format(u"Item %d", {request->item});
+            else
+                notified = event.get(kNotificationParameter).value().item;
+            event.set(kAnswerParameter, platform::kPropertyNotSupported);
+            return kNoError;
+        });
     EXPECT_EQ(DBSendItemDataEventCallback(list, 2, "name"_cc, cell, false), platform::kPropertyNotSupported);
     EXPECT_EQ(cell.text, u"Item 2");
     DBSendNotificationEventCallback(list, 3, platform::ItemMessage::Selected);

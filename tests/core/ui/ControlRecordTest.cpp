@@ -30,9 +30,15 @@ TEST_F(ControlRecord, TakesItsDefaultFromTheCustomizationElseFromThePpd)
         Value custom;
         std::int32_t value;
     } cases[] = {
-        {PopupButton, {}, 1},        {PopupButton, 2, 3},     {RadioGroup, u"3HOLES", 2},
-        {PopupButton, u"7", 8},      {PopupButton, true, 2},  {PopupButton, Array(), 1},
-        {PopupButton, INT32_MAX, INT32_MAX}, {CheckBox, {}, 0},       {CheckBox, u"4holes", 1},
+        {PopupButton, {}, 1},
+        {PopupButton, 2, 3},
+        {RadioGroup, u"3HOLES", 2},
+        {PopupButton, u"7", 8},
+        {PopupButton, true, 2},
+        {PopupButton, Array(), 1},
+        {PopupButton, INT32_MAX, INT32_MAX},
+        {CheckBox, {}, 0},
+        {CheckBox, u"4holes", 1},
     };
     for (const auto& each : cases) {
         const Dictionary customization;
@@ -85,9 +91,13 @@ TEST_F(ControlRecord, ChecksTextInOrderAndSaysWhatToDo)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        const Dictionary rule{{u"TextType", u"digit"}, {u"MinLength", each.minLength}, {u"MaxLength", each.maxLength}};
+        const Dictionary rule{
+            {u"TextType", u"digit"}, {u"MinLength", each.minLength}, {u"MaxLength", each.maxLength}};
         initialize(ControlKind::EditText, {},
-                   {{u"TextInfo", rule}, {u"MinValue", each.minValue}, {u"MaxValue", each.maxValue}, {u"Default", each.text}});
+                   {{u"TextInfo", rule},
+                    {u"MinValue", each.minValue},
+                    {u"MaxValue", each.maxValue},
+                    {u"Default", each.text}});
         const TextCheckResult result = PDEControlDataCheckTextEx(record, u"Copies");
         EXPECT_EQ(static_cast<int>(result.fault), each.code);
         EXPECT_EQ(result.message.has_value(), each.code != 0);
@@ -119,10 +129,11 @@ TEST_F(ControlRecord, ReportsAHitWithTheNewStateAndLetsItGoOn)
         return kEventNotHandled;
     });
     initialize(ControlKind::CheckBox);
-    PDEControlDataInstallHandlers(record, control(kCheckBox), [&](const Window& owner, PDEControlData& hit, Event&) {
-        EXPECT_EQ(owner, window);
-        reported.push_back(hit.control.value());
-    });
+    PDEControlDataInstallHandlers(record, control(kCheckBox),
+                                  [&](const Window& owner, PDEControlData& hit, Event&) {
+                                      EXPECT_EQ(owner, window);
+                                      reported.push_back(hit.control.value());
+                                  });
 
     robot::click(control(kCheckBox));
     EXPECT_EQ(hitsAtWindow, 1);

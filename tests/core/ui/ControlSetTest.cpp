@@ -50,7 +50,8 @@ TEST_F(ControlSetTest, CarriesSettingsBetweenControlsTicketAndDictionary)
     set.followTicket();
     const Dictionary saved;
     set.save(saved);
-    EXPECT_EQ(saved, Dictionary({{String(kName), u"Mine"}, {String(kHoles), u"3holes"}, {String(kCover), u"True"}}));
+    EXPECT_EQ(saved,
+              Dictionary({{String(kName), u"Mine"}, {String(kHoles), u"3holes"}, {String(kCover), u"True"}}));
 
     set.reset();
     EXPECT_EQ(textOf(control(kField)), "Untitled");

@@ -23,7 +23,8 @@ Probe& probeOf(Record& record)
     return static_cast<Probe&>(record);
 }
 
-Status run(std::function<Status()> step) // NOLINT(performance-unnecessary-value-param): it may delete its probe
+Status
+run(std::function<Status()> step) // NOLINT(performance-unnecessary-value-param): it may delete its probe
 {
     return step ? step() : kNoError;
 }
@@ -60,7 +61,8 @@ protected:
                                            StringView windowName = kControlsWindow) const
     {
         std::unique_ptr<CoreDialogData> created;
-        EXPECT_EQ(CoreDialogCreateDataArgument(created, kControlsNib, windowName, ops, dialog.session()), kNoError);
+        EXPECT_EQ(CoreDialogCreateDataArgument(created, kControlsNib, windowName, ops, dialog.session()),
+                  kNoError);
         return created;
     }
 
@@ -71,7 +73,10 @@ protected:
         return CoreDialogOpenArgument(opened, 0, u"Probe", dialog.session());
     }
 
-    static void click(std::int32_t id) { EXPECT_TRUE(robot::click(FindPlugInControl(platform::frontWindow(), id))); }
+    static void click(std::int32_t id)
+    {
+        EXPECT_TRUE(robot::click(FindPlugInControl(platform::frontWindow(), id)));
+    }
 
     static Status cancel(CoreDialogData& cancelled)
     {
