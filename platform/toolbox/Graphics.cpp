@@ -3,15 +3,14 @@
 #include "platform/foundation/Files.h"
 #include "platform/toolbox/qt/Conversions.h"
 #include "platform/toolbox/qt/Pictures.h"
-#include "platform/toolbox/qt/Startup.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QLibrary>
-#include <QLibraryInfo>
+#include <QScopedValueRollback>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace platform {
@@ -21,19 +20,10 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kIcnsMagic = "icns";
 
-/// libtiff complains on standard error by itself, and Qt's plug-in leaves it at that.
-void silenceDecoders()
+FILE* mutedStream()
 {
-    [[maybe_unused]] static const bool once = [] {
-        silenceQt();
-        const QString plugIn =
-            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqtiff.so");
-        for (const char* setter : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"}) {
-            if (const QFunctionPointer setHandler = QLibrary::resolve(plugIn, setter))
-                reinterpret_cast<void* (*)(void*)>(setHandler)(nullptr);
-        }
-        return true;
-    }();
+    static FILE* const stream = std::fopen("/dev/null", "we");
+    return stream ? stream : stderr;
 }
 
 /// Reads the pictures in a file's bytes. Naming the format saves loading and asking every plug-in.
@@ -42,7 +32,6 @@ public:
     Decoder(const std::string& bytes, const char* format)
         : m_bytes(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
     {
-        silenceDecoders();
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
         m_reader.setFormat(format);
@@ -52,6 +41,8 @@ public:
     QImageReader* operator->() { return &m_reader; }
 
 private:
+    // libtiff and libpng complain about a damaged file by themselves, past Qt's message handler.
+    QScopedValueRollback<FILE*> m_muting{stderr, mutedStream()};
     QByteArray m_bytes;
     QBuffer m_buffer{&m_bytes};
     QImageReader m_reader;

@@ -60,7 +60,18 @@ std::optional<QString> findScreenPlatform(XConnection& connection)
     return std::nullopt;
 }
 
-/// Where the session has no bus, Qt's accessibility bridge would have D-Bus try to launch one.
+/// Qt's warnings tell a user nothing. Setting QT_LOGGING_RULES brings them back.
+void silenceQt()
+{
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        return;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
+
+/// Where the desktop has no session bus, Qt's accessibility bridge would have D-Bus try to launch one.
 void forgoMissingSessionBus()
 {
     const bool hasUserBus = QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
@@ -92,16 +103,6 @@ void startApplication(const QString& platform)
 bool isToolboxStarted()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-void silenceQt()
-{
-    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
-        return;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
 }
 
 bool startToolbox(Display display)

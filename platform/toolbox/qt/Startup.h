@@ -6,7 +6,4 @@ namespace platform {
 
 bool isToolboxStarted();
 
-/// Keeps Qt's warnings, which tell a user nothing, off standard error. QT_LOGGING_RULES brings them back.
-void silenceQt();
-
 } // namespace platform

@@ -11,24 +11,6 @@ constexpr QRgb kWindow = 0xefeff0;
 constexpr QRgb kStripe = 0xf4f6f9;
 constexpr QRgb kAccent = 0x2f74d0;
 
-class Style final : public QProxyStyle {
-public:
-    Style()
-        : QProxyStyle(QStringLiteral("Fusion"))
-    {
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        switch (hint) {
-        case SH_Menu_Scrollable: return 1;
-        case SH_EtchDisabledText: return 0;
-        default: return QProxyStyle::styleHint(hint, option, widget, data);
-        }
-    }
-};
-
 QPalette palette()
 {
     QPalette colors{QColor(kWindow), QColor(kWindow)};
@@ -42,8 +24,31 @@ QPalette palette()
     }
     colors.setColor(QPalette::Disabled, QPalette::Base, kWindow);
     colors.setColor(QPalette::Disabled, QPalette::AlternateBase, kWindow);
+    // Else each widget gets a copy, for which the style draws and caches all its pictures anew.
+    colors.setResolveMask(0);
     return colors;
 }
+
+class Style final : public QProxyStyle {
+public:
+    Style()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+
+    using QProxyStyle::polish;
+    void polish(QPalette& colors) override { colors = palette(); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        switch (hint) {
+        case SH_Menu_Scrollable: return 1;
+        case SH_EtchDisabledText: return 0;
+        default: return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+};
 
 int pixelSize(ControlFont font)
 {
@@ -61,7 +66,6 @@ int pixelSize(ControlFont font)
 void apply()
 {
     QApplication::setStyle(new Style);
-    QApplication::setPalette(palette());
     QApplication::setFont(font(ControlFont::System));
 }
 

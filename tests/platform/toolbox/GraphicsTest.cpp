@@ -62,6 +62,11 @@ TEST_F(Graphics, DamagedFilesGiveNothingAndSayNothing)
             EXPECT_FALSE(registerIcon("Test"_cc, "hint"_cc, damaged)) << bytes.size();
         }
     }
+    std::string badPng = readFile(kIcns).value();
+    badPng.at(badPng.find("IDAT") + 8) ^= 1;
+    printer.write(u"/damaged", badPng);
+    registerIcon("Test"_cc, "hint"_cc, damaged);
+    unregisterIcon("Test"_cc, "hint"_cc);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
