@@ -16,7 +16,7 @@ namespace folioset::editor {
 
 namespace {
 
-const std::array cstDefinitionFoliosetListEdit1M{EndRule()};
+const std::array cstDefinitionListEdit1M{EndRule()};
 
 /// The list being edited may be gone from the file, or no longer be what the editor shows.
 void MyBrowserSynchronismReloadLE(const ListEdit1MDlgData& editor)
@@ -69,7 +69,7 @@ Status ListEdit1MDlgUpdate(ListEdit1MDlgData& editor, const Window& window)
     vListEdit1MDlgUpdateItems(editor);
     ApplyDialogConstraints(
         {editor.controls.workingCopy(), SetupPPDKeyTableFoliosetMain1M, window, editor.session()},
-        cstDefinitionFoliosetListEdit1M);
+        cstDefinitionListEdit1M);
 
     if (editor.showsPunchSummary)
         vListEdit1MDlgUpdateFLPunch2Argument(editor);

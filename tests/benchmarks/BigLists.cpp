@@ -18,8 +18,8 @@ void fillBigLists(FoliosetPluginContext& context, int rowCount)
     for (int list = 0; list < kMaxLists; ++list) {
         context.listTable.at(list) = {.name = u"List " + CFStringCreateWithIntValue(list + 1)};
         RowBuffer& rows = context.listRows.at(list) = {{.startPage = kBodyStartPage}};
-        for (std::int16_t page = 1; page <= rowCount; ++page) {
-            rows.push_back({.startPage = page,
+        for (int page = 1; page <= rowCount; ++page) {
+            rows.push_back({.startPage = static_cast<std::int16_t>(page),
                             .pageText = CFStringCreateWithIntValue(page),
                             .printType = String(printTypes[random() % std::size(printTypes)]),
                             .inputSlot = String(trays[random() % std::size(trays)]),

@@ -14,6 +14,7 @@ void installBigRuleList(const ScratchPrinter& printer, int ruleCount)
     constexpr StringView jobKeys[] = {u"MediaType", u"VQDuplex", u"Finisher", u"Fold", u"PageSize"};
 
     std::vector<Rule> rules;
+    rules.reserve(ruleCount);
     for (int i = 0; i < ruleCount; ++i) {
         rules.push_back({.conditions = {condition(u"FL-PrintType", u"IDENT_EQU", printTypes[i % 4]),
                                         condition(u"FL-InputSlot", u"IDENT_EQU", trays[i / 4 % 5]),

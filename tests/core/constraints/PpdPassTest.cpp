@@ -16,6 +16,7 @@ protected:
     void forbid(int id, const std::vector<String>& choices) const
     {
         std::vector<UIConstraint> constraints;
+        constraints.reserve(choices.size());
         for (const String& choice : choices)
             constraints.push_back({u"Finisher", u"Booklet", String(scope.rowOf(id)->key), choice});
         apply(constraints);

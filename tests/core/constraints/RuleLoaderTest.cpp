@@ -27,11 +27,11 @@ Array copies(std::size_t count, const Value& value)
 /// Rules that each have a row of two conditions.
 Dictionary threeRules()
 {
-    std::vector<Rule> rules;
-    for (int i = 0; i < 3; ++i)
-        rules.push_back(
-            {.conditions = {condition(u"A", u"IDENT_EQU", i), condition(u"B", u"ident_nequ", i)}});
-    return ruleListEntry(rules);
+    const auto rule = [](int number) {
+        return Rule{
+            .conditions = {condition(u"A", u"IDENT_EQU", number), condition(u"B", u"ident_nequ", number)}};
+    };
+    return ruleListEntry({rule(0), rule(1), rule(2)});
 }
 
 /// The first two slots of each rule's row: "x" for a condition, "0" for one without operator, "-" for none.
