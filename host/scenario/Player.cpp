@@ -37,9 +37,10 @@ std::vector<Line> stepLines(std::string_view scenario)
 /// scenario goes on inside the modal loop of a window that the action opens.
 class Player {
 public:
-    Player(std::string_view scenario, PrintDialog& dialog)
+    Player(std::string_view scenario, PrintDialog& dialog, const OwnSteps& ownSteps)
         : m_lines(stepLines(scenario))
         , m_dialog(dialog)
+        , m_ownSteps(ownSteps)
     {
     }
 
@@ -72,7 +73,10 @@ private:
     void perform(const Line& line)
     {
         try {
-            performStep(line.text, m_dialog);
+            if (const auto own = m_ownSteps.find(line.text); own != m_ownSteps.end())
+                own->second();
+            else
+                performStep(line.text, m_dialog);
         } catch (const Error& error) {
             fail(line.number, std::string(line.text) + ": " + error.what());
         }
@@ -97,6 +101,7 @@ private:
 
     std::vector<Line> m_lines;
     PrintDialog& m_dialog;
+    const OwnSteps& m_ownSteps;
     std::size_t m_next = 0;
     int m_blockedActions = 0; ///< begun and not returned: each waits for a modal window
     int m_closes = 0;
@@ -106,9 +111,9 @@ private:
 
 } // namespace
 
-std::optional<StepFailure> play(std::string_view scenario, PrintDialog& dialog)
+std::optional<StepFailure> play(std::string_view scenario, PrintDialog& dialog, const OwnSteps& ownSteps)
 {
-    return Player(scenario, dialog).run();
+    return Player(scenario, dialog, ownSteps).run();
 }
 
 } // namespace host
