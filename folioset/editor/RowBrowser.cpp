@@ -25,6 +25,7 @@ void OnRowSelected(ListEdit1MDlgData& editor, ItemID item)
         vDefaultAndDisableForSettingArea(editor);
         SetToJobTicketValueAtSettingPart(editor);
     }
+    // An exception row is loaded by the update.
     ListEdit1MDlgUpdate(editor, editor.window);
 }
 

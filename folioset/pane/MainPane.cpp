@@ -202,6 +202,7 @@ Status FoliosetMain1MSaveData(FoliosetMain1M& pane, const Dictionary& target, Da
     if (const auto setting = PDECustomGetJobTicketPPDDict(pane.session(), key::kSetting))
         pane.context.foliosetSettingOn = setting == choice::kTrue;
 
+    // A job that the constraints bar from per-page settings does not mention them.
     const bool isRuledOut = !pane.context.foliosetSettingOn && !pane.control(kSwitch).isEnabled();
     if (kind == DataKind::Ticket && isRuledOut)
         target.remove(key::kSetting);

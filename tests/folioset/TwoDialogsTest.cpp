@@ -138,6 +138,7 @@ TEST_F(TwoDialogs, RefusingToPrintDoesNotHideAChange)
     play(R"(pane Folioset
         click VQFs 1000
         select VQFs 1001 3
+        pane Cover
         print
         C is mended elsewhere
         alert cancel
