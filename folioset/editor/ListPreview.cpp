@@ -69,11 +69,8 @@ void FollowSelectedRow(const Window& window, FoliosetPluginContext& context, Pap
                               Localized(u"ListEdit1M_BodyText", StringTable::Localizable), Redraw::Yes);
         return;
     }
-    // A list has no options of its own until they are confirmed; until then the job takes the context's.
     const FoliosetListEntry& list = context.currentEntry();
-    Apply(SheetOfRow(row, rows.front(), list.punchOption ? list.punchOption : context.listPunchOption,
-                     list.stapleOption ? list.stapleOption : context.listStapleOption),
-          preview.settings);
+    Apply(SheetOfRow(row, rows.front(), list.punchOption, list.stapleOption), preview.settings);
 }
 
 } // namespace
