@@ -83,21 +83,25 @@ void Desktop::withdraw(WindowNode& window)
         m_active = nullptr;
 }
 
-void Desktop::activateFront()
+void Desktop::activateFront(const WindowNode* hasKeyboard)
 {
     if (m_order.empty() || m_order.front() == m_active)
         return;
     const std::shared_ptr<WindowNode> window = m_order.front()->shared_from_this();
     m_active = window.get();
-    entryOf(*window).awaitsKeyboard = !window->frame().isActiveWindow();
-    window->frame().raise();
-    window->frame().activateWindow();
 
     // Two windows whose handlers select each other would never stop.
-    if (std::exchange(entryOf(*window).isBeingActivated, true))
-        return;
-    window->announce(event::kWindowActivated);
-    entryOf(*window).isBeingActivated = false;
+    if (!std::exchange(entryOf(*window).isBeingActivated, true)) {
+        window->announce(event::kWindowActivated);
+        entryOf(*window).isBeingActivated = false;
+    }
+    // The window system hears only of the outcome: its late answer to a request that a handler has
+    // overruled would look like the user's doing, and set the handler off again.
+    if (m_active == window.get() && m_active != hasKeyboard) {
+        entryOf(*window).awaitsKeyboard = !window->frame().isActiveWindow();
+        window->frame().raise();
+        window->frame().activateWindow();
+    }
 }
 
 void Desktop::turnTo(WindowNode& window)
@@ -107,7 +111,7 @@ void Desktop::turnTo(WindowNode& window)
     if (window.acceptsInput())
         raise(window);
     m_active = nullptr;
-    activateFront();
+    activateFront(window.frame().isActiveWindow() ? &window : nullptr);
 }
 
 void Desktop::keyboardArrived(WindowNode& window)

@@ -22,8 +22,9 @@ public:
     const std::vector<WindowNode*>& visibleWindows() const { return m_order; }
     void raise(WindowNode&);
     void withdraw(WindowNode&);
-    /// Activates the front window, unless it is the active one.
-    void activateFront();
+    /// Activates the front window, unless it is the active one. The window system need not be asked for the
+    /// window that `hasKeyboard`.
+    void activateFront(const WindowNode* hasKeyboard = nullptr);
     /// The user has turned to the window. If it is behind a modal one, that is activated in its place.
     void turnTo(WindowNode&);
     /// The window system has given the window the keyboard, at the user's wish or at the toolbox's.

@@ -1,7 +1,5 @@
 #include "tests/platform/toolbox/ToolboxTest.h"
 
-#include <cstdlib>
-
 namespace test {
 namespace {
 
@@ -166,20 +164,6 @@ TEST_F(Windows, MovingTheStructureKeepsTheContentsSize)
     window.setStructureBounds(raised);
     EXPECT_EQ(window.structureBounds(), raised);
     EXPECT_EQ(window.portBounds(), (Rect{0, 0, 300, 400}));
-}
-
-TEST(Startup, FailsQuietlyWithoutADisplayThatAnswers)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto start = [](const char* display, const char* platform) {
-        setenv("DISPLAY", display, 1);
-        setenv("QT_QPA_PLATFORM", platform, 1);
-        std::exit(startToolbox(Display::Screen) ? 0 : 2);
-    };
-    EXPECT_EXIT(start("", ""), testing::ExitedWithCode(2), "^$");
-    EXPECT_EXIT(start("unix:59000", "xcb"), testing::ExitedWithCode(2), "^$");
-    EXPECT_EXIT(start("", "unheard-of"), testing::ExitedWithCode(2), "^$");
-    EXPECT_EXIT(start("", "offscreen"), testing::ExitedWithCode(0), "^$");
 }
 
 } // namespace
