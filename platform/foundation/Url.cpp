@@ -1,23 +1,40 @@
 #include "platform/foundation/Url.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
+
+#include <cctype>
 
 namespace platform {
 
 namespace {
 
-/// The generic syntax of RFC 3986, appendix B. QUrl would not do: it refuses the service names that device
-/// URIs have for a host, and changes the case of the hosts that it accepts.
-std::optional<String> partOf(const String& url, QStringView part)
+/// A part that the URL lacks is empty.
+struct Parts {
+    StringView scheme;
+    StringView location;
+    StringView path;
+};
+
+/// The generic syntax of RFC 3986. QUrl would not do: it refuses the service names that device URIs have
+/// for a host, and changes the case of the hosts that it accepts.
+Parts partsOf(StringView url)
 {
-    static const QRegularExpression syntax(
-        uR"(^(?<scheme>[^:/?#]+):(?://(?<location>[^/?#]*))?(?<path>[^?#]*))"_qs);
-    const QString text = QStringView(url).toString();
-    const QString found = syntax.match(text).captured(part);
-    if (found.isEmpty())
-        return std::nullopt;
-    return found.toStdU16String();
+    const StringView scheme = url.substr(0, url.find_first_of(u":/?#"));
+    StringView rest = url.substr(scheme.size(), url.find_first_of(u"?#") - scheme.size());
+    if (scheme.empty() || !rest.starts_with(u':'))
+        return {};
+    if (!rest.starts_with(u"://"))
+        return {.scheme = scheme, .path = rest.substr(1)};
+
+    rest.remove_prefix(3);
+    const StringView location = rest.substr(0, rest.find(u'/'));
+    return {scheme, location, rest.substr(location.size())};
+}
+
+bool startsWithEscape(std::string_view text)
+{
+    const auto isDigit = [](unsigned char character) { return std::isxdigit(character) != 0; };
+    return text.size() > 2 && text[0] == '%' && isDigit(text[1]) && isDigit(text[2]);
 }
 
 } // namespace
@@ -35,21 +52,21 @@ Url Url::fromPath(StringView path)
 
 std::optional<String> Url::filePath() const
 {
-    const std::optional<String> path = partOf(m_text, u"path");
-    if (!path || !equalIgnoringCase(partOf(m_text, u"scheme").value_or(u""), u"file"))
+    const Parts parts = partsOf(m_text);
+    if (parts.path.empty() || !equalIgnoringCase(parts.scheme, u"file"))
         return std::nullopt;
-    return decodePercentEscapes(*path);
+    return decodePercentEscapes(parts.path);
 }
 
 std::optional<String> Url::networkLocation() const
 {
-    return partOf(m_text, u"location");
+    const StringView location = partsOf(m_text).location;
+    return location.empty() ? std::nullopt : std::optional<String>(location);
 }
 
 std::optional<String> Url::host() const
 {
-    const String location = networkLocation().value_or(u"");
-    const StringView hostAndPort = split(location, u'@').back();
+    const StringView hostAndPort = split(partsOf(m_text).location, u'@').back();
     const StringView host = hostAndPort.starts_with(u'[') ? split(hostAndPort.substr(1), u']').front()
                                                           : split(hostAndPort, u':').front();
     if (host.empty())
@@ -60,9 +77,12 @@ std::optional<String> Url::host() const
 String decodePercentEscapes(StringView text)
 {
     // QByteArray would take any two characters after a "%" for digits.
-    static const QRegularExpression strayPercent(u"%(?![0-9A-Fa-f]{2})"_qs);
-    const QByteArray escaped = QStringView(text).toString().replace(strayPercent, u"%25"_qs).toUtf8();
-    return fromUtf8(QByteArray::fromPercentEncoding(escaped).toStdString());
+    std::string escaped = toUtf8(text);
+    for (std::size_t at = escaped.find('%'); at != std::string::npos; at = escaped.find('%', at + 1)) {
+        if (!startsWithEscape(std::string_view(escaped).substr(at)))
+            escaped.insert(at + 1, "25");
+    }
+    return fromUtf8(QByteArray::fromPercentEncoding(QByteArray::fromStdString(escaped)).toStdString());
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <xcb/xcb.h>
@@ -36,7 +37,11 @@ using XConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>
 bool hasPlatformPlugIn(const QString& name)
 {
     const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    return !name.isEmpty() && !folder.entryList({QStringLiteral("libq%1*.so").arg(name)}).isEmpty();
+    // A name filter would start Qt's regular expression compiler, which costs half a megabyte.
+    const auto isNamed = [prefix = u"libq"_qs + name](const QString& file) {
+        return file.startsWith(prefix, Qt::CaseInsensitive);
+    };
+    return !name.isEmpty() && std::ranges::any_of(folder.entryList(), isNamed);
 }
 
 /// The first of the platforms that the user asks for, or else X11, that can start: Qt aborts on one that

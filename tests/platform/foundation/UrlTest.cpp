@@ -20,6 +20,10 @@ TEST(Url, HandsOutItsPartsAsWritten)
          u"Hall%20(2)._ipp._tcp.local."},
         {u"file:///dev/null", std::nullopt, std::nullopt},
         {u"no url", std::nullopt, std::nullopt},
+        {u"lpd://host#/x", u"host", u"host"},
+        {u"usb:/host", std::nullopt, std::nullopt},
+        {u"path?to://host", std::nullopt, std::nullopt},
+        {u"://host", std::nullopt, std::nullopt},
     };
     for (const auto& [url, location, host] : cases) {
         EXPECT_EQ(Url(url).networkLocation(), location) << toUtf8(url);
