@@ -8,7 +8,7 @@ namespace platform {
 inline constexpr int kMaxPropertyListDepth = 64;
 
 /// Parses an XML property list. Gives the missing value for one that is malformed, cut short or nested
-/// too deeply.
+/// too deeply. The containers are the caller's own; a text that was parsed lately costs only their copy.
 Value parsePropertyList(std::string_view xml);
 
 /// None when the value is or holds the missing value or a URL, or is nested too deeply to be read back.

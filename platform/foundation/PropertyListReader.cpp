@@ -1,3 +1,4 @@
+#include "platform/foundation/ContentCache.h"
 #include "platform/foundation/PropertyList.h"
 
 #include <QXmlStreamReader>
@@ -5,6 +6,9 @@
 namespace platform {
 
 namespace {
+
+/// The extensions read their lists and the preferences afresh for each thing that they want to know.
+constexpr std::size_t kCachedLists = 16;
 
 Value parseInteger(const QString& text)
 {
@@ -127,11 +131,17 @@ private:
     QXmlStreamReader m_xml;
 };
 
+Value parse(std::string_view xml)
+{
+    return Reader(xml).readDocument();
+}
+
 } // namespace
 
 Value parsePropertyList(std::string_view xml)
 {
-    return Reader(xml).readDocument();
+    static ContentCache<Value> lists(parse, kCachedLists);
+    return lists.decode(xml).deepCopy();
 }
 
 } // namespace platform

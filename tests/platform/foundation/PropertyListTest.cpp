@@ -38,6 +38,17 @@ std::string list(const std::string& content)
     return "<plist version=\"1.0\">" + content + "</plist>";
 }
 
+TEST(PropertyList, ChangingWhatWasReadDoesNotChangeTheNextReading)
+{
+    const std::string xml = serializePropertyList(everyType()).value();
+    for (int reading = 0; reading < 3; ++reading) {
+        const Dictionary read = parsePropertyList(xml).dictionary().value();
+        EXPECT_EQ(read, everyType());
+        read[u"flags"].array()->append(true);
+        read.remove(u"date");
+    }
+}
+
 TEST(PropertyList, KeepsEveryTypeAndTextExactly)
 {
     const Dictionary values = everyType();

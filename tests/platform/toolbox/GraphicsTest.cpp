@@ -44,6 +44,28 @@ TEST_F(Graphics, AnIconLivesWhileItIsRegisteredOrShown)
     EXPECT_NE(robot::grab(window)->pixel(8, 2), empty);
 }
 
+TEST_F(Graphics, AnIconFileOfTheOlderKindIsReadAgainWhenItChanges)
+{
+    const auto block = [](const std::string& type, const std::string& content) {
+        const std::size_t size = content.size() + 8;
+        return type + std::string{0, 0, static_cast<char>(size >> 8), static_cast<char>(size)} + content;
+    };
+    // One color's 256 pixels, in two runs of 128.
+    const std::string full = "\xfd\xff\xfd\xff";
+    const std::string none("\xfd\0\xfd\0", 4);
+    const std::string opaque = block("s8mk", std::string(256, '\xff'));
+
+    const ScratchPrinter printer;
+    open(R"(<icon id="3" at="0 0 16 16"/>)");
+    for (const Color& color : {kRed, kBlue, kRed}) {
+        const std::string planes = (color.red > 0 ? full : none) + none + (color.blue > 0 ? full : none);
+        printer.write(kIcns, block("icns", block("is32", planes) + opaque));
+        control(3).setData(tag::kIcon, registerIcon("Test"_cc, "hint"_cc, Url::fromPath(kIcns)));
+        unregisterIcon("Test"_cc, "hint"_cc);
+        EXPECT_EQ(robot::grab(window)->pixel(8, 8), color);
+    }
+}
+
 TEST_F(Graphics, DamagedFilesGiveNothingAndSayNothing)
 {
     const ScratchPrinter printer;
