@@ -10,11 +10,7 @@ ItemList::ItemList(Control control)
 {
     if (!m_isPopup)
         m_buttons = m_control.children();
-}
-
-int ItemList::count() const
-{
-    return m_isPopup ? platform::Menu(m_control).itemCount() : static_cast<int>(m_buttons.size());
+    m_count = m_isPopup ? platform::Menu(m_control).itemCount() : static_cast<int>(m_buttons.size());
 }
 
 void ItemList::setEnabled(int item, bool enabled) const
@@ -58,7 +54,7 @@ bool ItemList::isEnabled(int item) const
 
 std::optional<int> ItemList::nextEnabled(int item) const
 {
-    for (const int last = count(); item < last;) {
+    while (item < m_count) {
         if (isEnabled(++item))
             return item;
     }

@@ -10,7 +10,7 @@ class ItemList {
 public:
     explicit ItemList(Control);
 
-    int count() const;
+    int count() const { return m_count; }
     void setEnabled(int item, bool) const;
 
     /// False, and no change, when every item is disabled.
@@ -29,6 +29,7 @@ private:
     Control m_control;
     bool m_isPopup;
     std::vector<Control> m_buttons;
+    int m_count = 0;
 };
 
 } // namespace core

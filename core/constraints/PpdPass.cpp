@@ -71,54 +71,75 @@ private:
 /// Whether a step wrote to the ticket.
 enum class Ticket { Untouched, Changed };
 
-Ticket ForbidItem(const Control& control, const ControlTableEntry& row, StringView choice,
-                  PrintSession session)
+/// A control that constraints may name, with what each of them would otherwise look up again.
+struct Target {
+    Target(const ConstraintScope& scope, const ControlTableEntry& tableRow)
+        : row(tableRow)
+        , control(scope.control(row.controlID))
+        , items(control)
+        , inTicket(PDECustomGetJobTicketPPDDict(scope.session, row.key))
+    {
+    }
+
+    Ticket writeToTicket(PrintSession session)
+    {
+        WriteControlToTicket(row.key, control, row.option, session);
+        inTicket = PDECustomGetJobTicketPPDDict(session, row.key);
+        return Ticket::Changed;
+    }
+
+    const ControlTableEntry& row;
+    Control control;
+    ItemList items;
+    std::optional<String> inTicket;
+};
+
+Ticket ForbidItem(Target& target, StringView choice, PrintSession session)
 {
-    const auto index = FindChoice(row.option, choice);
-    const ItemList items(control);
-    if (!index || items.count() == 0)
+    const auto index = FindChoice(target.row.option, choice);
+    if (!index || target.items.count() == 0)
         return Ticket::Untouched;
 
-    items.setEnabled(*index + 1, false);
-    const auto current = PDECustomGetJobTicketPPDDict(session, row.key);
-    if (current == choice) {
-        items.selectFirstEnabledOrGiveUp();
-        WriteControlToTicket(row.key, control, row.option, session);
+    target.items.setEnabled(*index + 1, false);
+    if (!target.inTicket)
+        return Ticket::Untouched;
+
+    Ticket ticket = Ticket::Untouched;
+    if (target.inTicket == choice) {
+        target.items.selectFirstEnabledOrGiveUp();
+        ticket = target.writeToTicket(session);
     }
-    if (current)
-        items.disableIfOneIsLeft();
-    return current == choice ? Ticket::Changed : Ticket::Untouched;
+    target.items.disableIfOneIsLeft();
+    return ticket;
 }
 
-Ticket ForbidState(const Control& checkbox, const ControlTableEntry& row, StringView choice,
-                   PrintSession session)
+Ticket ForbidState(Target& target, StringView choice, PrintSession session)
 {
+    const Control& checkbox = target.control;
     checkbox.setEnabled(false);
-    const auto index = FindChoice(row.option, choice);
-    if (!index || PDECustomGetJobTicketPPDDict(session, row.key) != choice)
+    const auto index = FindChoice(target.row.option, choice);
+    if (!index || target.inTicket != choice)
         return Ticket::Untouched;
 
     if (checkbox.value() == *index)
         checkbox.setValue(1 - *index);
-    WriteControlToTicket(row.key, checkbox, row.option, session);
-    return Ticket::Changed;
+    return target.writeToTicket(session);
 }
 
-Ticket UIConstraintsPPDDisableSingleControlOrItemArgument(const ConstraintScope& scope,
-                                                          const ControlTableEntry& row,
-                                                          const UIConstraint& constraint)
+Ticket UIConstraintsPPDDisableSingleControlOrItemArgument(Target& target, const UIConstraint& constraint,
+                                                          PrintSession session)
 {
-    const Control control = scope.control(row.controlID);
-    if (!control || row.kind == ControlKind::Icon)
+    const ControlKind kind = target.row.kind;
+    if (!target.control || kind == ControlKind::Icon)
         return Ticket::Untouched;
 
     if (!constraint.choice2.empty()) {
-        if (row.kind == ControlKind::PopupButton || row.kind == ControlKind::RadioGroup)
-            return ForbidItem(control, row, constraint.choice2, scope.session);
-        if (row.kind == ControlKind::CheckBox)
-            return ForbidState(control, row, constraint.choice2, scope.session);
+        if (kind == ControlKind::PopupButton || kind == ControlKind::RadioGroup)
+            return ForbidItem(target, constraint.choice2, session);
+        if (kind == ControlKind::CheckBox)
+            return ForbidState(target, constraint.choice2, session);
     }
-    control.setEnabled(false);
+    target.control.setEnabled(false);
     return Ticket::Untouched;
 }
 
@@ -126,22 +147,23 @@ void UpdateUIConstraintsPPDImplementArgument(const ConstraintScope& scope,
                                              std::span<const UIConstraint> constraints,
                                              CurrentChoices& choices)
 {
-    std::unordered_map<StringView, const ControlTableEntry*> rows;
+    std::unordered_map<StringView, Target> targets;
     for (const ControlTableEntry& row : scope.controls) {
         if (!row.key.empty())
-            rows.emplace(row.key, &row);
+            targets.try_emplace(row.key, scope, row);
     }
 
     for (const UIConstraint& constraint : constraints) {
         if (!choices.has(constraint.option1, constraint.choice1))
             continue;
-        const auto found = rows.find(constraint.option2);
-        if (found == rows.end())
+        const auto found = targets.find(constraint.option2);
+        if (found == targets.end())
             continue;
-        const ControlTableEntry& row = *found->second;
-        if (UIConstraintsPPDDisableSingleControlOrItemArgument(scope, row, constraint) == Ticket::Changed)
+        Target& target = found->second;
+        if (UIConstraintsPPDDisableSingleControlOrItemArgument(target, constraint, scope.session)
+            == Ticket::Changed)
             choices.ticketChanged();
-        UIConstraintsPPDDisableRelatedControl(scope, row);
+        UIConstraintsPPDDisableRelatedControl(scope, target.row);
     }
 }
 
