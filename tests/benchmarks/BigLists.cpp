@@ -1,6 +1,7 @@
 #include "tests/benchmarks/BigLists.h"
 
 #include "core/util/Strings.h"
+#include "folioset/lists/SavedLists.h"
 
 #include <random>
 
@@ -29,6 +30,16 @@ void fillBigLists(FoliosetPluginContext& context, int rowCount)
         }
         rows.push_back({.startPage = kBodyEndPage});
     }
+}
+
+void saveBigLists(const ScratchPrinter& printer, int rowCount)
+{
+    FoliosetPluginContext context;
+    fillBigLists(context, rowCount);
+    const Dictionary preferences;
+    for (; context.currentList < kMaxLists; ++context.currentList)
+        StoreEditedList(context, preferences, u"List " + CFStringCreateWithIntValue(context.currentList + 1));
+    printer.writeList(ScratchPrinter::kPreferences, preferences);
 }
 
 } // namespace test

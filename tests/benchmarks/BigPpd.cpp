@@ -27,6 +27,16 @@ std::string bigPpdOption(int number)
 
 void installBigPpd(const ScratchPrinter& printer)
 {
+    std::vector<std::string> forbidden;
+    for (int option = 0; option < kBigPpdOptions; ++option) {
+        for (int choice = 1; choice < kBigPpdChoices; ++choice)
+            forbidden.push_back('*' + bigPpdOption(option) + " Choice" + std::to_string(choice));
+    }
+    installBigPpd(printer, forbidden);
+}
+
+void installBigPpd(const ScratchPrinter& printer, const std::vector<std::string>& forbidden)
+{
     std::ostringstream ppd;
     std::ifstream sample(printer.root().string() + platform::toUtf8(kPpd));
     for (std::string line; std::getline(sample, line);) {
@@ -40,12 +50,10 @@ void installBigPpd(const ScratchPrinter& printer)
     ppd << "*CloseGroup: Big\n";
 
     std::mt19937 random;
-    const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
     for (int constraint = 0; constraint < kBigPpdConstraints; ++constraint) {
-        const int first = below(kBigPpdOptions);
-        const int second = (first + 1 + below(kBigPpdOptions - 1)) % kBigPpdOptions;
-        ppd << "*UIConstraints: *" << bigPpdOption(first) << " Choice" << constraint % kBigPpdChoices << " *"
-            << bigPpdOption(second) << " Choice" << 1 + below(kBigPpdChoices - 1) << '\n';
+        const std::string cause = bigPpdOption(static_cast<int>(random() % kBigPpdOptions));
+        ppd << "*UIConstraints: *" << cause << " Choice" << constraint % kBigPpdChoices << ' '
+            << forbidden[random() % forbidden.size()] << '\n';
     }
     printer.write(kPpd, ppd.str());
 }

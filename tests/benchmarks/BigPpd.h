@@ -14,5 +14,7 @@ std::string bigPpdOption(int number);
 /// Gives the queue "Sample" those options, and those constraints among them in place of its own. They come
 /// in no order. One in eight is in force with the default choices, and none forbids a default.
 void installBigPpd(const ScratchPrinter&);
+/// The same, but each constraint forbids one of these choices, given as "*Option Choice".
+void installBigPpd(const ScratchPrinter&, const std::vector<std::string>& forbidden);
 
 } // namespace test
