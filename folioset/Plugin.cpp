@@ -2,24 +2,14 @@
 
 #include "core/plugin/Accessors.h"
 #include "core/settings/Customization.h"
-#include "core/util/Lookups.h"
+#include "folioset/Customization.h"
 #include "folioset/DialogGroups.h"
-
-#include <algorithm>
 
 namespace folioset {
 
 namespace {
 
 using shared::CallPane;
-
-int ReadListMax(const Value& entry)
-{
-    constexpr std::int64_t kHighestListMax = 999;
-    const Value limits = DictionaryAt(DictionaryAt(entry, kListEditGroup), key::kEnable);
-    const auto wanted = CFDictionaryGetValueWithType(limits, u"MaxValue", TypeCode::Number).integer();
-    return static_cast<int>(std::clamp<std::int64_t>(wanted.value_or(kDefaultListMax), 1, kHighestListMax));
-}
 
 Status FoliosetPluginCreateContext(std::unique_ptr<Record>& record, PrintSession session)
 {

@@ -3,8 +3,8 @@
 #include "core/ppd/Session.h"
 #include "core/settings/Customization.h"
 #include "core/settings/Preferences.h"
-#include "core/util/Lookups.h"
 #include "core/util/System.h"
+#include "folioset/Customization.h"
 #include "folioset/editor/EditorActions.h"
 #include "folioset/editor/EditorUpdate.h"
 #include "folioset/editor/ListPreview.h"
@@ -37,7 +37,7 @@ void BeginEditing(ListEdit1MDlgData& editor)
         if (!HasBodyRows(context.currentRows()))
             context.currentRows() = editor.rowsBefore;
     } else {
-        context.currentEntry() = NewListEntry(editor.session());
+        context.currentEntry() = WithDefaultOptions({}, editor.session());
         context.currentRows() = MakeBodyRows();
     }
     RefreshBodyRows(context.currentRows(), editor.session());
@@ -57,11 +57,10 @@ void UndoEditing(ListEdit1MDlgData& editor)
 void ApplyCustomization(ListEdit1MDlgData& editor)
 {
     const Value customization = MyEntryPListCreateCustomDictionaryArgument(editor.session());
-    const Value group = DictionaryAt(customization, kListEditGroup);
     editor.equipment = FindEquipment(customization, GetPPDReference(editor.session()));
-    editor.showsPunchSummary = !IsSwitchedOff(group, key::kPunchOption);
-    editor.showsStapleSummary = !IsSwitchedOff(group, key::kStapleOption);
-    HideUnusedColumns(editor.browser(), group);
+    editor.showsPunchSummary = !IsSwitchedOff(customization, key::kPunchOption);
+    editor.showsStapleSummary = !IsSwitchedOff(customization, key::kStapleOption);
+    HideUnusedColumns(editor.browser(), customization);
 }
 
 Status ListEdit1MDlgActivatedEventHandler(ListEdit1MDlgData& editor)

@@ -1,7 +1,7 @@
 #include "folioset/editor/Equipment.h"
 
 #include "core/ppd/PpdLookups.h"
-#include "core/util/Lookups.h"
+#include "folioset/Customization.h"
 
 namespace folioset::editor {
 
@@ -22,8 +22,7 @@ std::string_view GetPpdOption(ppd_file_t* ppd, std::string_view keyword)
 Equipment FindEquipment(const Value& customization, ppd_file_t* ppd)
 {
     const auto has = [ppd](std::string_view unit) { return GetPpdOption(ppd, unit) != "None"; };
-    const Value listStapling = DictionaryAt(DictionaryAt(customization, kListEditGroup), key::kStapleOption);
-    if (DictionaryAt(customization, u"PjlArgument") && BooleanAt(listStapling, u"Enable").value_or(false))
+    if (ConversionTables(customization) && RowsSwitchStapling(customization))
         return {.punch = has("MultiFolder"), .staple = has("Finisher")};
     return {.punch = has("VQPunchUnit")};
 }

@@ -4,8 +4,8 @@
 #include "core/ppd/PpdLookups.h"
 #include "core/ppd/Session.h"
 #include "core/ppd/TicketChoices.h"
-#include "core/util/Lookups.h"
 #include "core/util/Strings.h"
+#include "folioset/Customization.h"
 #include "folioset/ListIcons.h"
 #include "folioset/lists/RowEdits.h"
 
@@ -91,17 +91,12 @@ bool MyBrowserItemComparison(const RowBuffer& rows, platform::ItemID first, plat
     return RowOfItem(rows, first).startPage < RowOfItem(rows, second).startPage;
 }
 
-void HideUnusedColumns(const platform::DataBrowser& browser, const Value& group)
+void HideUnusedColumns(const platform::DataBrowser& browser, const Value& customization)
 {
     for (const SettingColumn& column : kSettingColumns) {
-        if (column.optional && IsSwitchedOff(group, column.key))
+        if (column.optional && IsSwitchedOff(customization, column.key))
             vModifyColumnWidth(browser, column.property, 0);
     }
-}
-
-bool IsSwitchedOff(const Value& group, StringView key)
-{
-    return BooleanAt(DictionaryAt(group, key), u"Enable") == false;
 }
 
 } // namespace folioset::editor

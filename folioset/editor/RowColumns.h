@@ -12,10 +12,7 @@ Status MyBrowserSetGetItemData(FoliosetPluginContext&, platform::ItemID, FourCC 
 /// Its sort order: by start page in the page column, else as the rows stand in the list.
 bool MyBrowserItemComparison(const RowBuffer&, platform::ItemID, platform::ItemID, FourCC property);
 
-/// Hides the columns of the settings that `group`, the editor's part of the customization, switches off.
-void HideUnusedColumns(const platform::DataBrowser&, const Value& group);
-
-/// Whether `group` has an "Enable" for that key that is false.
-bool IsSwitchedOff(const Value& group, StringView key);
+/// Hides the columns of the settings that the plug-in's entry in the customization switches off.
+void HideUnusedColumns(const platform::DataBrowser&, const Value& customization);
 
 } // namespace folioset::editor

@@ -3,22 +3,24 @@
 #include "core/ppd/PpdLookups.h"
 #include "core/ppd/Session.h"
 #include "core/ppd/TicketChoices.h"
+#include "core/util/Strings.h"
 
 namespace folioset {
 
-FoliosetListEntry NewListEntry(PrintSession session)
+FoliosetListEntry WithDefaultOptions(FoliosetListEntry entry, PrintSession session)
 {
-    FoliosetListEntry entry;
-    for (const ListOptionField& option : kListOptions)
-        entry.*option.inEntry = PDECustomGetPPDDefaultItem(option.key, GetPPDReference(session));
+    for (const ListOptionField& option : kListOptions) {
+        if (auto& chosen = entry.*option.inEntry; CFStringIsEmpty(chosen))
+            chosen = PDECustomGetPPDDefaultItem(option.key, GetPPDReference(session));
+    }
     return entry;
 }
 
 void MirrorListOptions(FoliosetPluginContext& context, const FoliosetListEntry& entry)
 {
-    const FoliosetListEntry defaults = NewListEntry(context.printSession);
+    const FoliosetListEntry complete = WithDefaultOptions(entry, context.printSession);
     for (const ListOptionField& option : kListOptions) {
-        const auto& chosen = (entry.*option.inEntry ? entry : defaults).*option.inEntry;
+        const auto& chosen = complete.*option.inEntry;
         context.*option.inContext = chosen;
         if (chosen)
             PDECustomSetJobTicketPPDDict(context.printSession, option.key, *chosen);

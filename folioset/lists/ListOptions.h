@@ -20,8 +20,8 @@ inline constexpr std::array kListOptions{
                     &FoliosetPluginContext::listStapleOption},
 };
 
-/// An entry without a name, with the PPD's default options.
-FoliosetListEntry NewListEntry(PrintSession);
+/// The entry with the PPD's default for each option that it lacks.
+FoliosetListEntry WithDefaultOptions(FoliosetListEntry, PrintSession);
 /// Brings the entry's options into the context and the ticket; the PPD's defaults for those that it lacks.
 void MirrorListOptions(FoliosetPluginContext&, const FoliosetListEntry&);
 

@@ -1,11 +1,10 @@
 #include "folioset/lists/SavedLists.h"
 
 #include "core/plugin/Module.h"
-#include "core/ppd/PpdLookups.h"
-#include "core/ppd/Session.h"
 #include "core/settings/Preferences.h"
 #include "core/util/Lookups.h"
 #include "core/util/Strings.h"
+#include "folioset/lists/ListOptions.h"
 #include "folioset/lists/StoredRows.h"
 
 #include <algorithm>
@@ -61,14 +60,10 @@ FoliosetListEntry ReadEntry(const SavedFile& file, int position)
         file.write();
     }
 
-    const auto option = [&](StringView savedKey, StringView keyword) {
-        const auto saved = StringAt(*list, savedKey);
-        return CFStringIsEmpty(saved) ? PDECustomGetPPDDefaultItem(keyword, GetPPDReference(file.session))
-                                      : saved;
-    };
-    return {.name = StringAt(*list, kNameKey),
-            .punchOption = option(kPunchOptionKey, key::kPunchOption),
-            .stapleOption = option(kStapleOptionKey, key::kStapleOption)};
+    return WithDefaultOptions({.name = StringAt(*list, kNameKey),
+                               .punchOption = StringAt(*list, kPunchOptionKey),
+                               .stapleOption = StringAt(*list, kStapleOptionKey)},
+                              file.session);
 }
 
 bool DeleteErrorListFileArgument(int position, PrintSession session)

@@ -6,6 +6,7 @@
 #include "core/ppd/TicketChoices.h"
 #include "core/util/Lookups.h"
 #include "core/util/Strings.h"
+#include "folioset/lists/RowEdits.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +14,6 @@
 namespace folioset {
 
 namespace {
-
-constexpr std::size_t kBodyRowCount = 2;
 
 enum class Form { DisplayText, Keyword };
 

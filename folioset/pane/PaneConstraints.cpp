@@ -4,6 +4,8 @@
 #include "folioset/editor/EditorTable.h"
 #include "folioset/pane/PaneControls.h"
 
+#include <array>
+
 namespace folioset {
 
 namespace {
@@ -19,7 +21,8 @@ constexpr std::int32_t stRelatedFinishStaplingStaticText[] = {editor::kStapleLab
 constexpr std::int32_t stRelatedStapleOptionStaticText[] = {kStapleControls.label};
 constexpr std::int32_t stRelatedPunchOptionStaticText[] = {kPunchControls.label};
 
-constexpr SetupPPDKeyTableEntry kKeys[] = {
+constexpr std::size_t iCountSetupPPDKeyTableFoliosetMain1M = 17;
+constexpr std::array<SetupPPDKeyTableEntry, iCountSetupPPDKeyTableFoliosetMain1M> kKeys{{
     {key::kSetting, pane::kSwitch},
     {key::kPunchOption, pane::kPunchPopup},
     {key::kStapleOption, pane::kStaplePopup},
@@ -39,7 +42,7 @@ constexpr SetupPPDKeyTableEntry kKeys[] = {
     {key::kStapleOff, kStapleControls.offSwitch},
     {key::kPunchOption, kPunchControls.popup, stRelatedPunchOptionStaticText},
     {key::kPunchOff, kPunchControls.offSwitch},
-};
+}};
 
 } // namespace
 

@@ -115,14 +115,10 @@ Status Initialize(DetailViewData& view, const Variant& variant, PrintSession ses
     return kNoError;
 }
 
-void Update(DetailViewData& view, PrintSession session)
+void RefreshBrowser(DetailViewData& view, PrintSession session)
 {
-    if (!PDECoreIsInitializedArgument(session) || !PDECoreIsEmbededArgument(session))
+    if (!view.valid)
         return;
-    GetTrayTicketInfoArgument(view, session);
-    if (!view.valid || !PDECoreIsOpenPDEArgument(session))
-        return;
-
     FindInstalledTrays(view, session);
     // Rebuilding would lose the place that the user has scrolled to.
     const DataBrowser browser(view.browser);
@@ -141,7 +137,11 @@ Status FoliosetDetailViewInitializeArgument(DetailViewData& view, PrintSession s
 
 void FoliosetDetailViewUpdateArgument(DetailViewData& view, PrintSession session)
 {
-    Update(view, session);
+    if (!PDECoreIsInitializedArgument(session) || !PDECoreIsEmbededArgument(session))
+        return;
+    GetTrayTicketInfoArgument(view, session);
+    if (PDECoreIsOpenPDEArgument(session))
+        RefreshBrowser(view, session);
 }
 
 void FoliosetDetailViewFinalize(DetailViewData& view)
@@ -156,7 +156,10 @@ Status CoverDetailViewInitializeArgument(DetailViewData& view, PrintSession sess
 
 void CoverDetailViewUpdateArgument(DetailViewData& view, PrintSession session)
 {
-    Update(view, session);
+    if (!PDECoreIsEmbededArgument(session))
+        return;
+    GetTrayTicketInfoArgument(view, session);
+    RefreshBrowser(view, session);
 }
 
 void CoverDetailViewFinalize(DetailViewData& view)
