@@ -110,9 +110,9 @@ TEST_F(OptionDialogs, CancelLeavesListAndTicketOnTheListsChoiceEvenAfterDefaults
     }
 }
 
-TEST_F(OptionDialogs, OfferOnlyWhatThePunchUnitCanDo)
+TEST_F(OptionDialogs, OfferOnlyWhatThePpdAllows)
 {
-    start(u"Sample751");
+    start(u"Sample741");
     context().currentEntry().punchOption = u"4holes";
     run(context().punchDlg, [&] {
         EXPECT_FALSE(robot::choose(inFront(kPunchControls.popup), u"3 holes"));
