@@ -64,6 +64,26 @@ TEST_F(TwoDialogs, AClosedPaneFollowsTheChangeToo)
          elsewhere);
 }
 
+TEST_F(TwoDialogs, CoversGetTheirJobKeysWhileAReloadHasLeftNoListSelected)
+{
+    saveLists({});
+    play(R"(pane Cover
+        click VQCv 1002
+        pane Folioset
+        the first lists are made elsewhere
+        come back
+        click VQFs 1000
+        print
+        expect ticket FL-PageNumber_01 46
+        expect ticket FL-Enable_01 true
+        expect ticket FL-Enable_02 false)",
+         {{"the first lists are made elsewhere",
+           [this] {
+               saveLists({list(u"A", u"1"), list(u"B", u"2")});
+           }},
+          {"come back", comeBack}});
+}
+
 TEST_F(TwoDialogs, NamesAndRowsStayTogetherWhenTheStampHasNotMoved)
 {
     const auto dropFirst = [&] {
