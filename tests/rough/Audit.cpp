@@ -1,0 +1,215 @@
+#include "tests/rough/Audit.h"
+
+#include "platform/foundation/Files.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/toolbox/Alert.h"
+#include "tests/rough/Screen.h"
+
+#include <algorithm>
+
+namespace test {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::size_t kMostListsShown = 10;
+constexpr std::size_t kHighestJobNumber = 32;
+
+std::vector<Value> without(std::vector<Value> lists, const std::vector<Value>& others)
+{
+    for (const Value& other : others) {
+        if (const auto found = std::ranges::find(lists, other); found != lists.end())
+            lists.erase(found);
+    }
+    return lists;
+}
+
+std::string inOneLine(const Rows& rows)
+{
+    std::string line;
+    for (const std::string& row : rows)
+        line += '{' + row + '}';
+    return line;
+}
+
+} // namespace
+
+Audit::Audit(String file, const Array& sound, Scope scope, Journal& journal)
+    : m_file(std::move(file))
+    , m_scope(scope)
+    , m_journal(journal)
+    , m_lists(read())
+    , m_damaged(without(m_lists, {sound.begin(), sound.end()}))
+{
+}
+
+Audit::Lists Audit::read() const
+{
+    const Value file = parsePropertyList(readFile(m_file).value_or(""));
+    const Array lists = file.dictionary().value_or(Dictionary())[u"FL-Array"].array().value_or(Array());
+    return {lists.begin(), lists.end()};
+}
+
+std::optional<Dictionary> Audit::find(StringView name) const
+{
+    const auto found = std::ranges::find(m_lists, name, nameOf);
+    return found != m_lists.end() ? found->dictionary() : std::nullopt;
+}
+
+void Audit::expectEqual(const std::string& what, const Rows& found, const Rows& expected)
+{
+    if (found != expected)
+        m_journal.fail(what + ": " + inOneLine(found) + " in place of " + inOneLine(expected));
+}
+
+void Audit::beforeMove(const Window& window, const Control& target, const PrintJob& job)
+{
+    const auto mayHit = [&](const Control& button) { return button && (!target || target == button); };
+    m_leave.toReorder =
+        mayHit(controlOf(window, pane::kUpButton)) || mayHit(controlOf(window, pane::kDownButton));
+    if (mayHit(window.findControl({kAlertSignature, kAlertOK})))
+        m_leave.deleteQuestion = textOf(window.findControl(kAlertMessage));
+    if (mayHit(controlOf(window, editor::kOKButton))) {
+        m_leave.editor = window;
+        m_leave.pressedOK = static_cast<bool>(target);
+        m_leave.oldName = std::ranges::find(m_editors, window, &std::pair<Window, String>::first)->second;
+        m_leave.newName = textOf(controlOf(window, editor::kNameField));
+        if (m_scope.contents)
+            m_leave.rows = shownRows(window);
+        m_leave.ppd = &job.ppd();
+    }
+}
+
+void Audit::checkFile()
+{
+    const Lists before = std::exchange(m_lists, read());
+    const Lists lost = without(without(before, m_lists), m_damaged);
+    const Lists gained = without(m_lists, before);
+    checkLost(lost);
+    checkGained(gained);
+
+    if (without(before, lost) != without(m_lists, gained) && m_damaged.empty()) {
+        if (!m_leave.toReorder)
+            m_journal.fail("the lists have changed their order unasked");
+        m_journal.tally("lists moved");
+    }
+    if (m_lists != before)
+        m_chosen.clear();
+    m_leave = {};
+}
+
+void Audit::checkLost(const Lists& lost)
+{
+    for (const Value& list : lost) {
+        const String name = nameOf(list);
+        const bool isDeleted = m_leave.deleteQuestion && m_leave.deleteQuestion->find(name) != String::npos;
+        const bool isEdited = m_leave.oldName && !m_leave.editor && equalIgnoringCase(*m_leave.oldName, name);
+        if (lost.size() > 1 || !(isDeleted || isEdited))
+            m_journal.fail("the list \"" + toUtf8(name) + "\" is gone or changed unasked");
+        m_journal.tally(isDeleted ? "lists deleted" : "lists edited");
+    }
+}
+
+void Audit::checkGained(const Lists& gained)
+{
+    const bool editorHasClosed = m_leave.oldName && !m_leave.editor;
+    if (!editorHasClosed || gained.size() > 1) {
+        if (!gained.empty() && m_damaged.empty())
+            m_journal.fail("the list \"" + toUtf8(nameOf(gained.front())) + "\" has been saved unasked");
+        m_damaged.insert(m_damaged.end(), gained.begin(), gained.end());
+        return;
+    }
+    if (gained.empty() && !m_leave.pressedOK)
+        return;
+
+    m_journal.tally("lists saved");
+    if (!m_scope.contents)
+        return;
+    const std::optional<Dictionary> saved = find(m_leave.newName);
+    if (!saved)
+        m_journal.fail("the list \"" + toUtf8(m_leave.newName) + "\" has not been saved");
+    expectEqual("the saved rows", rowsToShow(*saved, *m_leave.ppd), m_leave.rows);
+}
+
+void Audit::checkWindow(const Window& window, const PrintJob& job)
+{
+    if (m_scope.names && controlOf(window, pane::kListBrowser).isShowing())
+        checkPane(window, job);
+
+    std::erase_if(m_editors, [](const auto& editor) { return !editor.first; });
+    if (isEditor(window) && std::ranges::count(m_editors, window, &std::pair<Window, String>::first) == 0)
+        checkOpenedEditor(window, job);
+}
+
+void Audit::checkPane(const Window& window, const PrintJob& job)
+{
+    const DataBrowser browser(controlOf(window, pane::kListBrowser));
+    const auto nameAt = [&](ItemID item) { return browser.cell(item, "name"_cc).text.value_or(u""); };
+    Rows shown;
+    for (const ItemID item : browser.items())
+        shown.push_back(toUtf8(nameAt(item)));
+    Rows saved;
+    for (std::size_t i = 0; i < std::min(m_lists.size(), kMostListsShown); ++i)
+        saved.push_back(toUtf8(nameOf(m_lists[i])));
+    expectEqual("the lists shown", shown, saved);
+
+    const bool isInForce = controlOf(window, pane::kSwitch).value() != 0 && browser.selection() != 0;
+    std::erase_if(m_chosen, [&](const Choice& choice) { return choice.session == job.session(); });
+    m_chosen.push_back({job.session(), isInForce ? nameAt(browser.selection()) : u""});
+}
+
+void Audit::checkOpenedEditor(const Window& window, const PrintJob& job)
+{
+    const String name = textOf(controlOf(window, editor::kNameField));
+    m_editors.emplace_back(window, name);
+    const std::optional<Dictionary> list = find(name);
+    if (!m_scope.contents)
+        return;
+    expectEqual("the rows shown", shownRows(window), list ? rowsToShow(*list, job.ppd()) : Rows());
+
+    const auto checkOption = [&](std::int32_t summary, StringView bodyIsSet, StringView option,
+                                 StringView key) {
+        if (list && job.ppdDictionary()[bodyIsSet] == u"False") {
+            expectEqual("the option shown", {toUtf8(textOf(controlOf(window, summary)))},
+                        {toUtf8(titleOf(job.ppd(), option, (*list)[key]))});
+        }
+    };
+    checkOption(editor::kStapleSummary, u"StapleSet", u"FL-StapleOption", u"FL-StapleOfDlg");
+    checkOption(editor::kPunchSummary, u"PunchSet", u"FL-PunchOption", u"FL-PunchOfDlg");
+}
+
+void Audit::checkPrinted(const PrintJob& job)
+{
+    if (!m_scope.contents)
+        return;
+    const Dictionary keys = job.ppdDictionary();
+    const String name = keys[u"FoliosetListName"].string().value_or(u"");
+    const bool usesList = keys[u"FoliosetSetting"] == u"True" && !name.empty();
+    if (const auto chosen = std::ranges::find(m_chosen, job.session(), &Choice::session);
+        chosen != m_chosen.end())
+        expectEqual("the list printed", {toUtf8(usesList ? name : u"")}, {toUtf8(chosen->name)});
+
+    std::size_t numbers = 0;
+    if (usesList) {
+        const std::optional<Dictionary> list = find(name);
+        if (!list)
+            m_journal.fail("the job names the list \"" + toUtf8(name) + "\", which is not saved");
+        const Rows rows = rowsToPrint(*list, keys);
+        expectEqual("the rows printed", printedRows(keys, rows.size()), rows);
+        numbers = coverCount(keys) + rows.size();
+        m_journal.tally("jobs checked against their list");
+    }
+
+    // Only where a unit is missing can a row be in conflict.
+    const bool hasAllUnits = keys[u"Finisher"] != u"None" && keys[u"VQPunchUnit"] != u"None";
+    for (std::size_t number = 1; number <= kHighestJobNumber; ++number) {
+        const String key = jobKey(u"FL-Enable", number);
+        if (number > numbers || hasAllUnits) {
+            expectEqual(toUtf8(key), {toUtf8(keys[key].string().value_or(u""))},
+                        {number <= numbers ? "true" : "false"});
+        }
+    }
+}
+
+} // namespace test
