@@ -11,8 +11,11 @@ inline constexpr int kMaxPropertyListDepth = 64;
 /// too deeply. The containers are the caller's own; a text that was parsed lately costs only their copy.
 Value parsePropertyList(std::string_view xml);
 
+/// What a property list keeps of a text: a character that XML cannot carry (most control characters, half a
+/// surrogate pair) becomes U+FFFD.
+String withXmlCharactersOnly(StringView);
+
 /// None when the value is or holds the missing value or a URL, or is nested too deeply to be read back.
-/// A character that XML cannot carry (most control characters, half a surrogate pair) becomes U+FFFD.
 std::optional<std::string> serializePropertyList(const Value&);
 
 } // namespace platform

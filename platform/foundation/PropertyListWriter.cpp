@@ -17,13 +17,6 @@ bool isXmlCharacter(char16_t unit)
     return unit == u'\t' || unit == u'\n' || unit == u'\r' || (unit >= u' ' && unit <= u'\uFFFD');
 }
 
-String withXmlCharactersOnly(StringView text)
-{
-    String carried = QStringView(text).isValidUtf16() ? String(text) : fromUtf8(toUtf8(text));
-    std::ranges::replace_if(carried, std::not_fn(isXmlCharacter), u'\uFFFD');
-    return carried;
-}
-
 void writeText(QXmlStreamWriter& xml, const QString& element, StringView text)
 {
     xml.writeStartElement(element);
@@ -97,6 +90,13 @@ bool writeValue(QXmlStreamWriter& xml, const Value& value, int depth)
 }
 
 } // namespace
+
+String withXmlCharactersOnly(StringView text)
+{
+    String carried = QStringView(text).isValidUtf16() ? String(text) : fromUtf8(toUtf8(text));
+    std::ranges::replace_if(carried, std::not_fn(isXmlCharacter), u'\uFFFD');
+    return carried;
+}
 
 std::optional<std::string> serializePropertyList(const Value& value)
 {

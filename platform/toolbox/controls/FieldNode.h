@@ -46,6 +46,7 @@ private:
     void typeText(StringView);
     void insertComposed(StringView);
     void paste();
+    void insert(StringView);
     /// Lets the widget change the text in a way that can only delete, and has the outcome validated.
     void letWidgetEdit(const std::function<void()>& change);
     void validate();

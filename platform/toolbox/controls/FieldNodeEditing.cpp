@@ -1,3 +1,4 @@
+#include "platform/foundation/PropertyList.h"
 #include "platform/toolbox/Application.h"
 #include "platform/toolbox/controls/FieldNode.h"
 #include "platform/toolbox/qt/Keys.h"
@@ -138,7 +139,7 @@ void FieldNode::typeText(StringView text)
     if (text.empty())
         return;
     if (!isControlCharacter(text.front())) {
-        edit().insert(toQt(text));
+        insert(text);
     } else if (isDeletion(text.front()) || arrowStep(text.front()) != 0) {
         QKeyEvent key = makeKeyEvent(QEvent::KeyPress, text.substr(0, 1));
         forward(key);
@@ -150,22 +151,29 @@ void FieldNode::insertComposed(StringView composed)
     if (composed.empty())
         return;
     const std::size_t start = selection().start;
-    edit().insert(toQt(composed));
+    insert(composed);
     if (const PostUpdateProc postUpdate = m_postUpdate)
         callOut([&] { postUpdate(text(), {start, start + composed.size()}, control()); });
 }
 
 void FieldNode::paste()
 {
-    String pasted = currentScrap().value_or(Scrap()).unicodeText.value_or(String());
+    const String pasted = currentScrap().value_or(Scrap()).unicodeText.value_or(String());
     if (pasted.empty() || isDisposed())
         return;
-    // One for one: whoever checks the paste counts on the scrap's length.
+    insert(pasted);
+    validate();
+}
+
+/// What the user enters is what a file will give back. Characters are replaced one for one, because whoever
+/// checks the text afterwards counts on its length.
+void FieldNode::insert(StringView entered)
+{
+    String text = withXmlCharactersOnly(entered);
     if (m_singleLine)
         std::ranges::replace_if(
-            pasted, [](char16_t unit) { return unit == u'\n' || unit == u'\r'; }, u' ');
-    edit().insert(toQt(pasted));
-    validate();
+            text, [](char16_t unit) { return unit == u'\n' || unit == u'\r'; }, u' ');
+    edit().insert(toQt(text));
 }
 
 void FieldNode::letWidgetEdit(const std::function<void()>& change)

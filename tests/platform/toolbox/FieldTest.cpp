@@ -70,6 +70,14 @@ TEST_F(Field, EveryPasteIsACommandThatCanBeRefused)
     EXPECT_EQ(text(), "1 21 2");
 }
 
+TEST_F(Field, TakesNoCharacterThatAFileWouldLose)
+{
+    setScrapText(u"a\x1");
+    robot::pasteWithMouse(field);
+    robot::compose(String{u'b', char16_t{0xD83D}});
+    EXPECT_EQ(text(), "a\uFFFDb\uFFFD");
+}
+
 TEST_F(Field, ALongPasteArrivesWhole)
 {
     setScrapText(String(40'000, u'7'));
