@@ -192,6 +192,8 @@ bool MyBrowserSaveSortedList(const FoliosetPluginContext& context)
         }
     }
     if (!sorted.empty()) {
+        for (const Value& unknown : file.lists)
+            sorted.append(unknown);
         file.preferences.set(kListsKey, sorted);
         file.write();
     }

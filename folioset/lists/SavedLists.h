@@ -28,7 +28,8 @@ std::size_t MyListEditBrowserLoadDataArgument(FoliosetPluginContext&);
 /// Puts the current list into `preferences` under `name`, in place of the one being edited or after the
 /// others, and names the table's entries to match. Returns its item in the list browser; 0 when not stored.
 platform::ItemID StoreEditedList(FoliosetPluginContext&, const Dictionary& preferences, const String& name);
-/// Gives the file's lists the table's order. False when the file has no lists to order.
+/// Gives the file's lists the table's order. Those that the table lacks, being past the tenth or new from
+/// another dialog, follow them. False when the file has no lists to order.
 bool MyBrowserSaveSortedList(const FoliosetPluginContext&);
 /// Removes a list from the file and from memory. False, with nothing changed, when the file lacks it.
 bool DeleteSavedList(FoliosetPluginContext&, int list);

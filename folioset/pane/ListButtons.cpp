@@ -69,7 +69,12 @@ void MoveList(FoliosetMain1M& pane, ItemID selected, ItemID target)
     std::swap(context.listTable.at(SlotOf(selected)), context.listTable.at(SlotOf(target)));
     std::swap(context.listRows.at(SlotOf(selected)), context.listRows.at(SlotOf(target)));
     FoliosetMain1MUpdateBrowserArgument(target, context);
+
+    // Writing stamps the file, which would hide what another dialog has saved.
+    const bool isOutdated = IsReloadDue(pane);
     MyBrowserSaveSortedList(context);
+    if (isOutdated)
+        MyBrowserSynchronismReloadFL(pane);
 }
 
 void DeleteList(FoliosetMain1M& pane, ItemID selected)

@@ -151,6 +151,21 @@ TEST_F(TwoDialogs, DeleteTakesTheListThatWasNamedWhereverItHasMoved)
          elsewhere);
 }
 
+TEST_F(TwoDialogs, MovingAListKeepsOneThatThePaneHasNotSeenYet)
+{
+    const auto addD = [&] {
+        saveLists({list(u"D", u"4"), list(u"A", u"1"), list(u"B", u"2"), list(u"C", u"3")});
+    };
+    play(R"(pane Folioset
+        click VQFs 1000
+        D is added elsewhere
+        click VQFs 1003
+        expect text VQFs 1001 B; A; C; D
+        print
+        expect ticket FoliosetListName A)",
+         {{"D is added elsewhere", addD}});
+}
+
 TEST_F(TwoDialogs, RefusingToPrintDoesNotHideAChange)
 {
     forbidBlankSheets();
