@@ -81,7 +81,7 @@ void Audit::beforeMove(const Window& window, const Control& target, const PrintJ
     }
 }
 
-void Audit::checkFile()
+bool Audit::checkFile()
 {
     const Lists before = std::exchange(m_lists, read());
     const Lists lost = without(without(before, m_lists), m_damaged);
@@ -97,6 +97,7 @@ void Audit::checkFile()
     if (m_lists != before)
         m_chosen.clear();
     m_leave = {};
+    return m_lists != before;
 }
 
 void Audit::checkLost(const Lists& lost)

@@ -21,8 +21,8 @@ public:
 
     /// Before the user works a control, or with none a key or the close box, in the dialog of that job.
     void beforeMove(const platform::Window&, const platform::Control& target, const platform::PrintJob&);
-    /// Every change to the file must be one that the move asked for.
-    void checkFile();
+    /// Every change to the file must be one that the move asked for. Returns whether the lists have changed.
+    bool checkFile();
     /// For a window that has been activated since the file last changed.
     void checkWindow(const platform::Window&, const platform::PrintJob&);
     void checkPrinted(const platform::PrintJob&);

@@ -35,8 +35,10 @@ constexpr StringView kShortcuts = u"acvxz.";
 constexpr int kUsualWeight = 4;
 constexpr std::pair<ControlID, int> kWeights[] = {
     {host::kCancelButton, 1},
-    {host::kPrintButton, 4},
-    {host::kPaneChooser, 8},
+    {host::kPrintButton, 2},
+    {host::kPaneChooser, 10},
+    {foliosetID(pane::kUpButton), 8},
+    {foliosetID(pane::kDownButton), 8},
     {foliosetID(pane::kListBrowser), 10},
     {foliosetID(pane::kNewButton), 8},
     {foliosetID(pane::kEditButton), 12},

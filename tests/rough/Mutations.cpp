@@ -84,8 +84,9 @@ Value similarValue(const Value& value, std::vector<Place> places, Dice& dice)
 
 std::string shown(const Value& value)
 {
-    std::string xml = serializePropertyList(value).value_or("<plist>nothing");
+    std::string xml = serializePropertyList(value).value_or("<plist>nothing</plist>");
     std::erase_if(xml, [](char character) { return character == '\n' || character == '\t'; });
+    xml.erase(xml.rfind("</plist>"));
     return xml.substr(xml.find('>', xml.find("<plist")) + 1, kQuotedLength);
 }
 

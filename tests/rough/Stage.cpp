@@ -116,7 +116,7 @@ std::unique_ptr<PrintJob> Stage::createJob()
 
 void Stage::advanceClock()
 {
-    if (m_handling != Handling::Hurried || m_dice.oneIn(100))
+    if (m_handling != Handling::Hurried || m_dice.oneIn(200))
         setClock(m_now += std::chrono::seconds(1));
 }
 

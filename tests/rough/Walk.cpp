@@ -65,7 +65,8 @@ void Walk::takeTurn()
 
 void Walk::review()
 {
-    m_audit.checkFile();
+    if (m_audit.checkFile() && otherThan(*m_lastSeat).blockedMoves > 0)
+        m_journal.tally("changes behind the other dialog's modal window");
     for (const Window& window : visibleWindows()) {
         if (seatOf(window))
             continue;
@@ -102,8 +103,8 @@ void Walk::step()
     }
 
     const Window window = workingWindow();
-    Seat& other = m_seats[seatOf(window) == &m_seats[0] ? 1 : 0];
-    if (other.blockedMoves == 0 && m_dice.oneIn(60))
+    Seat& other = otherThan(*seatOf(window));
+    if (other.blockedMoves == 0 && m_dice.oneIn(50))
         replaceDialog(other);
     else if (m_dice.oneIn(10))
         turnTo(m_dice.pick(visibleWindows()));
@@ -142,8 +143,6 @@ void Walk::turnTo(const Window& window)
             return;
         m_turnedTo = window;
         m_frontWhenTurned = frontWindow();
-        if (!window)
-            m_journal.tally("editors and alerts ended by the other dialog's change");
     });
 }
 
@@ -182,6 +181,11 @@ void Walk::act(Seat& seat, const std::string& description, const std::function<v
 Window Walk::workingWindow() const
 {
     return m_turnedTo.isVisible() && frontWindow() == m_frontWhenTurned ? m_turnedTo : frontWindow();
+}
+
+Walk::Seat& Walk::otherThan(const Seat& seat)
+{
+    return &seat == &m_seats.front() ? m_seats.back() : m_seats.front();
 }
 
 Walk::Seat* Walk::seatOf(const Window& window)

@@ -40,6 +40,7 @@ private:
     void act(Seat&, const std::string& description, const std::function<void()>& action);
 
     platform::Window workingWindow() const;
+    Seat& otherThan(const Seat&);
     Seat* seatOf(const platform::Window&);
 
     Stage& m_stage;
