@@ -1,5 +1,6 @@
 #include "core/plugin/Context.h"
 
+#include "core/device/DeviceView.h"
 #include "core/plugin/Boundary.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ PDECoreContext* PDECoreCreateContext(StringView pluginName, const PDEPluginVTabl
 
 void PDECoreReleaseContext(PDECoreContext& context)
 {
-    // The plug-in goes first, while it can still find the context by its session.
+    DeviceViewFinalize(context.deviceView);
+    // The plug-in goes next, while it can still find the context by its session.
     if (context.pluginContext) {
         OrWithoutMemory(kOutOfMemory,
                         [&] { return CallSlot(context.ops->ReleaseContext, *context.pluginContext); });

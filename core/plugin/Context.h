@@ -2,6 +2,8 @@
 
 #include "core/constraints/PpdConstraints.h"
 #include "core/constraints/RuleTable.h"
+#include "core/device/DeviceViewData.h"
+#include "core/device/PrinterAddress.h"
 #include "core/plugin/Accessors.h"
 #include "core/plugin/PluginVTable.h"
 #include "core/preview/PaperView.h"
@@ -43,6 +45,7 @@ struct PDECoreContext {
     std::vector<InstalledHandler> frameHandlers;
     std::int32_t viewState = kViewPreview;
     PaperViewData paperView;
+    DeviceViewData deviceView;
 
     UIConstraintsPPD uiConstraints;
     UIConstrainstPPDList paneConstraintLists;
@@ -65,6 +68,11 @@ struct PDECoreContext {
     bool defaultButtonAimed = false;
     bool otherButtonAimed = false;
 
+    // How the printer was reached, for as long as it answers.
+    ConnectionType connectionType = ConnectionType::Unknown;
+    std::optional<String> printerAddress;
+    std::optional<bool> modelCheck; ///< none until the customization was read
+
     Window alertWindow;
     // The preference files' time stamps as this dialog last read or wrote them.
     std::uint32_t userPListStamp = 0;
@@ -77,7 +85,7 @@ struct PDECoreContext {
 
 /// A context in the first free slot; null when all are taken.
 PDECoreContext* PDECoreCreateContext(StringView pluginName, const PDEPluginVTable&);
-/// Releases the plug-in's context, then this one, and frees its slot.
+/// Closes the device windows, releases the plug-in's context, then this one, and frees its slot.
 void PDECoreReleaseContext(PDECoreContext&);
 void PDECoreReleaseContextArgument(PrintSession);
 

@@ -1,5 +1,7 @@
 #include "core/plugin/Frame.h"
 
+#include "core/device/DeviceView.h"
+#include "core/device/VersionWindow.h"
 #include "core/plugin/MainEventHandler.h"
 #include "core/plugin/Module.h"
 #include "core/settings/Customization.h"
@@ -90,9 +92,14 @@ void UpdateChosenView(PDECoreContext& context)
     }
 }
 
-void UpdateDeviceButton(PDECoreContext& context)
+void UpdateDeviceWindows(PDECoreContext& context)
 {
-    context.deviceButton.setEnabled(true);
+    DeviceViewData& view = context.deviceView;
+    if (DeviceViewIsWindowOpen(view))
+        DeviceViewUpdateWindow(view);
+    if (DeviceViewIsVersionWindowOpen(view))
+        DeviceViewUpdateVersionWindow(view);
+    context.deviceButton.setEnabled(!DeviceViewIsWindowOpen(view));
     context.deviceButton.redraw();
 }
 
@@ -123,7 +130,7 @@ Status PDECoreUpdateArgument(bool byUser, PrintSession session)
 
     const Status status = CallPlugin(*context, &PDEPluginVTable::OnUpdate, byUser);
     UpdateChosenView(*context);
-    UpdateDeviceButton(*context);
+    UpdateDeviceWindows(*context);
     return status;
 }
 

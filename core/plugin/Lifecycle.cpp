@@ -1,5 +1,6 @@
 #include "core/plugin/Lifecycle.h"
 
+#include "core/device/DeviceView.h"
 #include "core/plugin/DialogRequests.h"
 #include "core/plugin/Frame.h"
 #include "core/plugin/MainEventHandler.h"
@@ -105,6 +106,7 @@ Status PDECoreOnClose(PDECoreContext& context)
 {
     context.open = false;
     const Status status = CallPlugin(context, &PDEPluginVTable::OnClose);
+    DeviceViewCloseWindow(context.deviceView);
     context.pane.setEnabled(false);
     return status;
 }

@@ -1,9 +1,11 @@
 #include "core/plugin/MainEventHandler.h"
 
+#include "core/device/DeviceView.h"
 #include "core/plugin/DialogRequests.h"
 #include "core/plugin/Frame.h"
 #include "core/plugin/Lifecycle.h"
 #include "core/plugin/ListScrolling.h"
+#include "core/util/System.h"
 #include "platform/toolbox/Events.h"
 
 namespace core {
@@ -62,9 +64,11 @@ Status OnKeyDown(PDECoreContext& context, char16_t character)
     switch (character) {
     case key::kReturn:
     case key::kEnter:
+        context.deviceView.returnPressed = DeviceViewIsWindowOpen(context.deviceView);
         context.lastInput = LastInput::Key;
         context.defaultButtonAimed = true;
         return kGoesOn;
+    case key::kEscape: return DeviceViewIsWindowOpen(context.deviceView) ? kConsumed : kGoesOn;
     case key::kSpace: NoteInput(context, LastInput::Key, context.window.keyboardFocus()); return kGoesOn;
     default: return ScrollTrayList(context, character);
     }
@@ -72,6 +76,13 @@ Status OnKeyDown(PDECoreContext& context, char16_t character)
 
 Status OnDefaultButton(PDECoreContext& context)
 {
+    const bool onlyClosesDeviceWindow = context.deviceView.returnPressed;
+    DeviceViewCloseWindow(context.deviceView);
+    if (onlyClosesDeviceWindow) {
+        ForgetInput(context);
+        return kConsumed;
+    }
+
     // A hit that follows from a press on one of the extensions' own buttons is not the user's Print.
     const bool incidental =
         context.lastInput != LastInput::None && !context.defaultButtonAimed && context.otherButtonAimed;
@@ -80,22 +91,33 @@ Status OnDefaultButton(PDECoreContext& context)
     return refused ? kConsumed : kGoesOn;
 }
 
+/// Before 10.3 this blocks until the window closes. The context may be gone by then.
+void OpenDeviceWindow(PDECoreContext& context)
+{
+    DeviceViewOpenWindowArgument(context.deviceView, context.session);
+    if (GetSystemVersion() < kSystem10_3)
+        Window(context.deviceView.information.window).runModal();
+}
+
 void OnFrameControl(PDECoreContext& context, std::int32_t id)
 {
+    const PrintSession session = context.session;
     switch (id) {
     case kResetButtonID: PDECoreReset(context); break;
-    case kDeviceButtonID:
+    case kDeviceButtonID: OpenDeviceWindow(context); break;
     case kViewSwitchID: break;
     default: return;
     }
-    PDECoreUpdateArgument(true, context.session);
+    PDECoreUpdateArgument(true, session);
 }
 
 Status OnHit(PDECoreContext& context, const Control& control)
 {
     if (control == context.defaultButton)
         return OnDefaultButton(context);
-    if (control != context.cancelButton)
+    if (control == context.cancelButton)
+        DeviceViewCloseWindow(context.deviceView);
+    else
         OnFrameControl(context, control.id().id);
     return kGoesOn;
 }

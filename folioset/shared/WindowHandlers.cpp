@@ -19,6 +19,14 @@ const PDECoreContext* DialogInFront(PrintSession session)
     return context && context->window == platform::frontWindow() ? context : nullptr;
 }
 
+/// The windows that belong above the dialog, from back to front.
+std::vector<Window> WindowsAbove(const PDECoreContext& dialog, std::vector<Window> subDialogs)
+{
+    subDialogs.push_back(dialog.deviceView.information.window);
+    subDialogs.push_back(dialog.deviceView.version.window);
+    return subDialogs;
+}
+
 void BringToFront(const std::vector<Window>& windows)
 {
     for (const Window& window : windows) {
@@ -56,7 +64,7 @@ Status HandleWindowExpand(const Event& event, Window& front, std::vector<Window>
 
     const PDECoreContext* dialog = DialogInFront(session);
     if (event.type() == event::kWindowShown && dialog) {
-        std::vector<Window> above = std::move(subDialogs);
+        std::vector<Window> above = WindowsAbove(*dialog, std::move(subDialogs));
         if (front != dialog->window && std::ranges::find(above, front) == above.end())
             above.push_back(std::exchange(front, {}));
         BringToFront(above);
@@ -67,7 +75,7 @@ Status HandleWindowExpand(const Event& event, Window& front, std::vector<Window>
 Status HandleWindowActivated(std::vector<Window> subDialogs, PrintSession session)
 {
     if (const PDECoreContext* dialog = DialogInFront(session)) {
-        std::vector<Window> above = std::move(subDialogs);
+        std::vector<Window> above = WindowsAbove(*dialog, std::move(subDialogs));
         above.push_back(dialog->alertWindow);
         BringToFront(above);
     }
