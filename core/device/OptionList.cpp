@@ -31,7 +31,7 @@ std::optional<String> DisplayText(const char* text, const ppd_file_t* ppd)
 std::optional<platform::Icon> WarningIcon()
 {
     const String path = PDECoreCopyIconDirectoryPathString() + u"/" + String(kWarningIcon.name);
-    const auto icon =
+    std::optional<platform::Icon> icon =
         MyRegisterIconRefFromURL(PlugInSignature, kWarningIcon.type, platform::Url::fromPath(path));
     MyUnregisterIconRef(PlugInSignature, kWarningIcon.type);
     return icon;

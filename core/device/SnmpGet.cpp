@@ -39,7 +39,7 @@ public:
 
         // It also takes getopt as it finds it, which may be in the middle of somebody's freed argument.
         const int hostIndex = std::exchange(optind, 0);
-        getopt(1, m_vector.data(), "");
+        static_cast<void>(getopt(1, m_vector.data(), ""));
         m_outcome = snmp.snmp_parse_args(static_cast<int>(m_arguments.size()), m_vector.data(), &m_settings,
                                          kOwnOptions, optProc);
         optind = hostIndex;

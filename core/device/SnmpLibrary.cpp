@@ -30,7 +30,7 @@ void Start(const SnmpLibrary& snmp)
     snmp.netsnmp_set_mib_directory("");
     char noMibs[] = "mibs :";
     snmp.netsnmp_config_remember(noMibs);
-    // MIBs that the environment names are missed in silence. The parser turns the error reports on again.
+    // MIBs that the environment names are missed in silence.
     snmp.netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_DEBUG);
 
     // The first session registers the transports, and with them a start-up step of TLS that creates folders.
@@ -41,6 +41,8 @@ void Start(const SnmpLibrary& snmp)
     const std::string hostLocale = std::setlocale(LC_CTYPE, nullptr);
     snmp.init_snmp(NETSNMP_APPLICATION_CONFIG_TYPE);
     std::setlocale(LC_CTYPE, hostLocale.c_str());
+
+    snmp.snmp_enable_stderrlog();
 }
 
 std::optional<SnmpLibrary> Load()

@@ -19,6 +19,7 @@
     FUNCTION(netsnmp_set_mib_directory)                                                                      \
     FUNCTION(snmp_add_null_var)                                                                              \
     FUNCTION(snmp_close)                                                                                     \
+    FUNCTION(snmp_enable_stderrlog)                                                                          \
     FUNCTION(snmp_fix_pdu)                                                                                   \
     FUNCTION(snmp_free_pdu)                                                                                  \
     FUNCTION(snmp_open)                                                                                      \

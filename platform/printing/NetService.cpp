@@ -42,8 +42,9 @@ std::optional<Ipv4Address> askDaemon(const NetService& service, QDeadlineTimer d
     if (!client)
         return std::nullopt;
 
-    // The resolver goes with its client.
-    bool waiting = avahi_service_resolver_new(client.get(), AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
+    // The resolver goes with its client. It asks over IPv4 alone: else it would stay with the protocol that
+    // answers first, and over IPv6 a host need not tell its IPv4 address.
+    bool waiting = avahi_service_resolver_new(client.get(), AVAHI_IF_UNSPEC, AVAHI_PROTO_INET,
                                               toUtf8(service.name).c_str(), toUtf8(service.type).c_str(),
                                               toUtf8(service.domain).c_str(), AVAHI_PROTO_INET,
                                               AVAHI_LOOKUP_NO_TXT, noteOutcome, &resolution);

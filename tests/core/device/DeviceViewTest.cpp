@@ -83,7 +83,7 @@ TEST_F(DeviceView, RefreshFindsOtherUnitsAndTakesFromTheJobWhatTheyCannotDo)
     open();
     EXPECT_EQ(Value(dialog->ticket()), chosen);
     EXPECT_THAT(layers(), ElementsAre("printer", "trays", "finisher_Booklet", "folder", "punch", "inserter"));
-    const platform::Color bookletTray = pictureAt(20, 170);
+    const platform::Color bookletTray = pictureAt(38, 160);
 
     refresh();
     EXPECT_THAT(rows(),
@@ -92,7 +92,7 @@ TEST_F(DeviceView, RefreshFindsOtherUnitsAndTakesFromTheJobWhatTheyCannotDo)
     EXPECT_TRUE(control(kMessageIcon).isVisible());
     EXPECT_THAT(robot::clippedControls(view().information.window), IsEmpty());
     EXPECT_THAT(layers(), ElementsAre("printer", "trays", "finisher_Stapler", "folder", "inserter"));
-    EXPECT_NE(pictureAt(20, 170), bookletTray);
+    EXPECT_NE(pictureAt(38, 160), bookletTray);
 
     // The window forgets; the ticket does not.
     close();

@@ -116,7 +116,7 @@ TEST_F(ControlRecord, ShowsARefusalInAnAlert)
     EXPECT_FALSE(PDEControlDataCheckTextAndShowAlertArgument(record, u"Name", dialog.session()));
     EXPECT_THAT(shown, testing::HasSubstr("“Name” is empty"));
 
-    record.text = u"x";
+    record.text.emplace(u"x");
     EXPECT_TRUE(PDEControlDataCheckTextAndShowAlertArgument(record, u"Name", dialog.session()));
 }
 
