@@ -116,7 +116,7 @@ Dictionary makeList(StringView name, int rowCount, Dice& dice)
 {
     const StringView staples[] = {u"1StapleLeft", u"1StapleRight", u"2Staples"};
     const StringView holes[] = {u"2holes", u"3holes", u"4holes"};
-    const Dictionary list{
+    Dictionary list{
         {u"FL-Name", name}, {u"FL-StapleOfDlg", dice.pick(staples)}, {u"FL-PunchOfDlg", dice.pick(holes)}};
 
     const auto fill = [&](StringView array, const std::function<Value(int row)>& cell) {
