@@ -69,7 +69,7 @@ void Audit::beforeMove(const Window& window, const Control& target, const PrintJ
     m_leave.toReorder =
         mayHit(controlOf(window, pane::kUpButton)) || mayHit(controlOf(window, pane::kDownButton));
     if (mayHit(window.findControl({kAlertSignature, kAlertOK})))
-        m_leave.deleteQuestion = textOf(window.findControl(kAlertMessage));
+        m_leave.question = textOf(window.findControl(kAlertMessage));
     if (mayHit(controlOf(window, editor::kOKButton))) {
         m_leave.editor = window;
         m_leave.pressedOK = static_cast<bool>(target);
@@ -96,7 +96,7 @@ bool Audit::checkFile()
     }
     if (m_lists != before)
         m_chosen.clear();
-    m_leave = {};
+    m_answeredAlert = std::exchange(m_leave, {}).question.has_value();
     return m_lists != before;
 }
 
@@ -104,7 +104,7 @@ void Audit::checkLost(const Lists& lost)
 {
     for (const Value& list : lost) {
         const String name = nameOf(list);
-        const bool isDeleted = m_leave.deleteQuestion && m_leave.deleteQuestion->find(name) != String::npos;
+        const bool isDeleted = m_leave.question && m_leave.question->find(name) != String::npos;
         const bool isEdited = m_leave.oldName && !m_leave.editor && equalIgnoringCase(*m_leave.oldName, name);
         if (lost.size() > 1 || !(isDeleted || isEdited))
             m_journal.fail("the list \"" + toUtf8(name) + "\" is gone or changed unasked");
@@ -202,11 +202,10 @@ void Audit::checkPrinted(const PrintJob& job)
         m_journal.tally("jobs checked against their list");
     }
 
-    // Only where a unit is missing can a row be in conflict.
-    const bool hasAllUnits = keys[u"Finisher"] != u"None" && keys[u"VQPunchUnit"] != u"None";
+    // A row is left out only after a warning.
     for (std::size_t number = 1; number <= kHighestJobNumber; ++number) {
         const String key = jobKey(u"FL-Enable", number);
-        if (number > numbers || hasAllUnits) {
+        if (number > numbers || !m_answeredAlert) {
             expectEqual(toUtf8(key), {toUtf8(keys[key].string().value_or(u""))},
                         {number <= numbers ? "true" : "false"});
         }

@@ -33,7 +33,7 @@ private:
     /// What a move may do to the lists.
     struct Leave {
         bool toReorder = false;
-        std::optional<platform::String> deleteQuestion;
+        std::optional<platform::String> question; ///< of the alert that it may confirm
         platform::Window editor;
         bool pressedOK = false;
         std::optional<platform::String> oldName; ///< of the list in the editor; none when there was no editor
@@ -62,6 +62,7 @@ private:
     Lists m_lists;
     Lists m_damaged;
     Leave m_leave;
+    bool m_answeredAlert = false; ///< by the last move
     /// Each editor, with the name that it opened with.
     std::vector<std::pair<platform::Window, platform::String>> m_editors;
     std::vector<Choice> m_chosen; ///< forgotten when the lists change
