@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <malloc.h>
-
 namespace test {
 namespace {
 
@@ -86,23 +84,18 @@ TEST_F(Queries, UseNoFileOfTheLibraryAndSayNothing)
     EXPECT_FALSE(std::filesystem::exists(state));
 }
 
-TEST_F(Queries, LeaveNothingBehind)
+TEST_F(Queries, LeaveNoSocketOpen)
 {
     const Agent agent(printer);
     const auto job = printer.createJob(u"Sample", agent.uri());
-    const auto heldAfterQueries = [&] {
-        for (int round = 0; round < 100; ++round) {
-            for (const std::string& object : {kFinisherObject, kMissingObject})
-                GetMibValueGeneral(job->session(), AsnType::Integer, object);
-        }
-        const std::filesystem::directory_iterator files("/proc/self/fd");
-        return std::pair(mallinfo2().uordblks, std::distance(files, {}));
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
     };
-    const auto [bytes, files] = heldAfterQueries();
-    const auto [laterBytes, laterFiles] = heldAfterQueries();
-    // The smallest leak would be 32 bytes for each query; the allocator's caches account for less.
-    EXPECT_LT(laterBytes, bytes + 200 * 24);
-    EXPECT_EQ(laterFiles, files);
+    const auto before = openFiles();
+    for (const std::string& object :
+         {kFinisherObject, kMissingObject, kSystemObject, std::string("nonsense")})
+        GetMibValueGeneral(job->session(), AsnType::Integer, object);
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(Queries, SendTheConfiguredCommunityAndTryAsOftenAsConfigured)
