@@ -1,5 +1,6 @@
 #include "folioset/Customization.h"
 
+#include "core/settings/Customization.h"
 #include "core/util/Lookups.h"
 #include "folioset/PluginContext.h"
 
@@ -16,7 +17,7 @@ Value EditorSettings(const Value& entry, StringView key)
 
 std::optional<bool> EditorSwitch(const Value& entry, StringView key)
 {
-    return BooleanAt(EditorSettings(entry, key), u"Enable");
+    return BooleanAt(EditorSettings(entry, key), kEnableKey);
 }
 
 } // namespace

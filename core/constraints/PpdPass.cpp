@@ -18,7 +18,7 @@ constexpr StringView kCollate = u"Collate";
 /// For an option that the PPD dictionary lacks. Collation is an item of the print settings themselves.
 std::optional<String> CollateChoice(PrintSession session)
 {
-    const auto ticket = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+    const auto ticket = GetPrintSettings(session);
     if (!ticket)
         return std::nullopt;
     const auto collated = ticket->boolean(platform::ticket_key::kCopyCollate);

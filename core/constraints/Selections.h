@@ -6,7 +6,6 @@
 
 namespace core {
 
-inline constexpr std::size_t kMaxKeywordBytes = 41;
 /// What stands for a ticket item that is missing or no number.
 inline constexpr std::int32_t kNoNumber = -1;
 

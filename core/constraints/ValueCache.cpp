@@ -1,6 +1,6 @@
 #include "core/constraints/ValueCache.h"
 
-#include "core/constraints/Selections.h"
+#include "core/ppd/Option.h"
 #include "core/util/Strings.h"
 
 namespace core {

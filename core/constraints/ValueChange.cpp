@@ -3,18 +3,13 @@
 #include "core/ppd/Keywords.h"
 #include "core/ppd/Session.h"
 #include "core/ppd/TicketChoices.h"
+#include "core/ui/ControlRecord.h"
 
 #include <algorithm>
 
 namespace core {
 
 namespace {
-
-bool IsChoiceControl(ControlKind kind)
-{
-    return kind == ControlKind::CheckBox || kind == ControlKind::PopupButton
-           || kind == ControlKind::RadioGroup;
-}
 
 void vValueChangeWithNumberAndIdentEventArgument(const ConstraintScope& scope, const RuleTarget& target,
                                                  std::int32_t value)
@@ -28,7 +23,7 @@ void vValueChangeWithNumberAndIdentCopyArgument(const ConstraintScope& scope, co
                                                 StringView sourceKey)
 {
     const ControlTableEntry* row = scope.rowOf(target.row.controlID);
-    if (!row || !IsChoiceControl(row->kind))
+    if (!row || !ShowsChoice(row->kind))
         return;
 
     const auto option = CreatePPDUIOptionWithCFKey(GetPPDReference(scope.session), target.row.key);
@@ -71,7 +66,7 @@ void vValueChangeWithStringDetailOfPopupAndRadio(const Control& control, PrintSe
 void vValueChangeWithStringAndIncludeInThisPDE(const ConstraintScope& scope, StringView key, StringView text)
 {
     const auto row = std::ranges::find_if(scope.controls, [key](const ControlTableEntry& candidate) {
-        return candidate.key == key && IsChoiceControl(candidate.kind);
+        return candidate.key == key && ShowsChoice(candidate.kind);
     });
     if (row == scope.controls.end())
         return;

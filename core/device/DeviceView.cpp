@@ -11,6 +11,7 @@
 #include "core/ppd/PpdLookups.h"
 #include "core/ppd/Session.h"
 #include "core/ppd/TicketChoices.h"
+#include "core/settings/Customization.h"
 #include "core/settings/DriverFolder.h"
 #include "core/ui/Windows.h"
 #include "core/util/Lookups.h"
@@ -55,7 +56,7 @@ void ReadCustomization(DeviceViewData& view)
 {
     view.printerInfo = ReadPrinterInfo();
     view.main = DictionaryAt(view.printerInfo, kMainGroup);
-    view.acquireEnabled = BooleanAt(DictionaryAt(view.main, u"AcquireDeviceInfo"), u"Enable").value_or(true);
+    view.acquireEnabled = BooleanAt(DictionaryAt(view.main, u"AcquireDeviceInfo"), kEnableKey).value_or(true);
     view.pictureFolder = PDECoreCopyPictDirectoryPathString() + kPictureSubfolder;
 
     const auto hasType = [&](StringView group, StringView type) {

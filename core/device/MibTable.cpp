@@ -1,5 +1,6 @@
 #include "core/device/MibTable.h"
 
+#include "core/settings/Customization.h"
 #include "core/util/Lookups.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void ReadDebugSettings(MibOidTableEntry& entry, const Value& settings)
 
 MibOidTableEntry ReadEntry(const String& keyword, const Dictionary& rules, OidTypes& types)
 {
-    MibOidTableEntry entry{.keyword = keyword, .Enable = GetBooleanFromDictionary(rules, u"Enable")};
+    MibOidTableEntry entry{.keyword = keyword, .Enable = GetBooleanFromDictionary(rules, kEnableKey)};
     if (!entry.Enable)
         return entry;
 

@@ -4,7 +4,6 @@
 #include "core/ppd/Session.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/PropertyList.h"
-#include "platform/printing/TicketKeys.h"
 
 namespace core {
 
@@ -24,7 +23,7 @@ void Dump(const platform::Ticket& ticket, StringView path)
 
 Status PDECoreCompactDictionary(PrintSession session)
 {
-    const Result<platform::Ticket> ticket = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+    const Result<platform::Ticket> ticket = GetPrintSettings(session);
     const std::optional<Dictionary> choices = ticket ? ticket->ppdDictionary() : std::nullopt;
     if (!choices || choices->contains(kCompactKey))
         return ticket.status();

@@ -29,7 +29,7 @@ constexpr CoreControlTableEntry kCoreControlTable[] = {
     {kResetButtonID, ControlKind::PushButton, &PDECoreContext::resetButton},
     {1200, ControlKind::PictureIcon, &PDECoreContext::hintIcon},
     {1201, ControlKind::StaticText, &PDECoreContext::hintText},
-    {2000, ControlKind::GroupBox, &PDECoreContext::previewGroup},
+    {kPreviewGroupID, ControlKind::GroupBox, &PDECoreContext::previewGroup},
     {3000, ControlKind::GroupBox, &PDECoreContext::detailGroup},
     {3100, ControlKind::UserPane, &PDECoreContext::pluginPane},
 };

@@ -12,6 +12,7 @@ inline constexpr std::uint32_t kFrameHeight = 410;
 inline constexpr std::int32_t kViewSwitchID = 1100;
 inline constexpr std::int32_t kDeviceButtonID = 1101;
 inline constexpr std::int32_t kResetButtonID = 1102;
+inline constexpr std::int32_t kPreviewGroupID = 2000;
 
 /// Builds the frame in the context's pane and has the plug-in embed itself, unless that has succeeded before.
 Status PDECoreEmbed(PDECoreContext&);

@@ -15,7 +15,6 @@ namespace core {
 
 namespace {
 
-constexpr StringView kEnableKey = u"Enable";
 constexpr StringView kEncryptTargetKeysKey = u"EncryptTargetKeys";
 
 std::optional<std::size_t> FindModel(PrintSession session)

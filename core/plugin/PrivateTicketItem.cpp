@@ -3,7 +3,6 @@
 #include "core/plugin/Context.h"
 #include "core/ppd/Session.h"
 #include "core/util/Lookups.h"
-#include "platform/printing/TicketKeys.h"
 
 namespace core {
 
@@ -13,7 +12,7 @@ constexpr StringView kPrivateItemKey = u"Qib4";
 
 std::optional<Dictionary> PrintSettingsItems(PrintSession session)
 {
-    const Result<platform::Ticket> ticket = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+    const Result<platform::Ticket> ticket = GetPrintSettings(session);
     return ticket ? std::optional(ticket->items()) : std::nullopt;
 }
 

@@ -5,7 +5,6 @@
 #include "core/settings/Preferences.h"
 #include "core/settings/StaleQueues.h"
 #include "core/util/System.h"
-#include "platform/printing/TicketKeys.h"
 
 namespace core {
 
@@ -23,7 +22,7 @@ struct TicketChoices {
 
 TicketChoices FindTicketChoices(PrintSession session)
 {
-    const Result<platform::Ticket> ticket = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+    const Result<platform::Ticket> ticket = GetPrintSettings(session);
     return {ticket ? ticket->ppdDictionary() : std::nullopt, ticket.status()};
 }
 

@@ -6,6 +6,14 @@
 
 namespace core {
 
+/// A security feature or an image type that neither the ticket nor the PPD knows.
+inline constexpr std::int32_t kNoFeature = -1;
+
+// GetSelectColor
+inline constexpr std::int32_t kColorFixed = 0;
+inline constexpr std::int32_t kColor = 1;
+inline constexpr std::int32_t kNoColor = 2;
+
 // GetBindPosition
 inline constexpr std::int32_t kBindLeft = 0;
 inline constexpr std::int32_t kBindRight = 1;

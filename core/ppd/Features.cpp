@@ -20,9 +20,6 @@ constexpr StringView kWaterMarkEnable = u"WaterMarkEnable";
 constexpr StringView kRightBinding = u"RightBinding";
 constexpr StringView kTopBinding = u"TopBinding";
 
-constexpr std::int32_t kUnknown = -1;
-constexpr std::int32_t kNoColor = 2;
-
 struct Code {
     StringView choice;
     std::int32_t number;
@@ -56,7 +53,7 @@ Reading ReadCode(PrintSession session, StringView keyword, Codes codes, std::int
 Reading ReadSwitch(PrintSession session, StringView keyword)
 {
     const Reading reading = ReadCode(session, keyword, {{choice::kTrue, 1}});
-    return reading.ok() ? reading : Reading{kUnknown, reading.status};
+    return reading.ok() ? reading : Reading{kNoFeature, reading.status};
 }
 
 Value RawValue(PrintSession session, StringView keyword)
@@ -88,15 +85,15 @@ Reading GetJimonModeHideOption(PrintSession session)
 {
     const Reading pattern =
         ReadCode(session, u"JimonModeHideOption",
-                 {{choice::kOff, kPatternShown}, {choice::kOn, kPatternHidden}}, kUnknown);
-    if (pattern.value != kUnknown)
+                 {{choice::kOff, kPatternShown}, {choice::kOn, kPatternHidden}}, kNoFeature);
+    if (pattern.value != kNoFeature)
         return pattern;
     return ReadCode(session, u"CopyProtectOption",
                     {{u"CopyGuard", kCopyGuard},
                      {u"PasswordCopy", kPasswordCopy},
                      {u"CopyProtect", kCopyProtect},
                      {u"StampRepeat", kStampRepeat}},
-                    kUnknown);
+                    kNoFeature);
 }
 
 Reading GetCopyProtect(PrintSession session)
@@ -119,7 +116,7 @@ Reading GetOriginalImageType(PrintSession session)
     // libcups renames a PPD's choice "Custom" to "_Custom".
     const Codes types = {{u"Document", 0}, {u"CAD", 1},    {u"Custom", 2}, {u"_Custom", 2}, {u"DTP", 3},
                          {u"Photo", 4},    {u"Presen", 5}, {u"Text", 6},   {u"Web", 7}};
-    return ReadCode(session, u"OriginalImageType", types, kUnknown);
+    return ReadCode(session, u"OriginalImageType", types, kNoFeature);
 }
 
 Reading GetFold(PrintSession session)
@@ -147,7 +144,8 @@ Reading GetSelectColor(PrintSession session)
     const std::optional<String> chosen = PDECustomGetJobTicketPPDDict(session, kSelectColor);
     const std::optional<String> choice =
         chosen ? chosen : PDECustomGetPPDDefaultItem(kSelectColor, GetPPDReference(session));
-    return {CodeOf(choice, {{u"ColorFixed", 0}, {u"Color", 1}}, kNoColor), chosen ? kNoError : kFailed};
+    return {CodeOf(choice, {{u"ColorFixed", kColorFixed}, {u"Color", kColor}}, kNoColor),
+            chosen ? kNoError : kFailed};
 }
 
 std::int32_t GetStapleOption(PrintSession session)

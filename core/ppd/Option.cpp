@@ -11,8 +11,7 @@ using platform::choicesOf;
 using platform::Encoding;
 using platform::fromUtf8;
 
-constexpr std::size_t kMaxKeywordBytes = 40;
-constexpr std::size_t kMaxTinyKeyBytes = 41;
+constexpr std::size_t kMaxOptionNameBytes = PPD_MAX_NAME - 1;
 constexpr std::size_t kMaxTinyAliasBytes = 123;
 
 constexpr std::pair<std::string_view, Encoding> kLanguageEncodings[] = {
@@ -65,7 +64,7 @@ void SetupPPDPageSize(PPDUIOption& option, const ppd_file_t& ppd)
 
 PPDUIOptionTiny::Item TinyTexts(std::string_view keyword, std::string_view text)
 {
-    return {std::string(keyword.substr(0, kMaxTinyKeyBytes)),
+    return {std::string(keyword.substr(0, kMaxKeywordBytes)),
             std::string(text.substr(0, kMaxTinyAliasBytes))};
 }
 
@@ -102,7 +101,7 @@ bool SetupPPDUIOption(PPDUIOption& option, ppd_file_t* ppd, const std::string& k
 
 bool SetupPPDUIOptionWithCFKey(PPDUIOption& option, ppd_file_t* ppd, StringView keyword)
 {
-    const std::optional<std::string> bytes = platform::encode(keyword, Encoding::Utf8, kMaxKeywordBytes);
+    const std::optional<std::string> bytes = platform::encode(keyword, Encoding::Utf8, kMaxOptionNameBytes);
     return bytes && SetupPPDUIOption(option, ppd, *bytes);
 }
 

@@ -5,6 +5,9 @@
 
 namespace core {
 
+/// What the fixed-size texts for a keyword or a choice hold.
+inline constexpr std::size_t kMaxKeywordBytes = 41;
+
 /// In points.
 struct PPDPaperSize {
     double width = 0;

@@ -23,9 +23,14 @@ Result<platform::Ticket> GetTicket(PrintSession session, StringView ticketKey)
     return Failure{kNoTicket};
 }
 
+Result<platform::Ticket> GetPrintSettings(PrintSession session)
+{
+    return GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+}
+
 std::optional<PPDDict> GetPPDDict(PrintSession session)
 {
-    const Result<platform::Ticket> settings = GetTicket(session, platform::ticket_key::kPrintSettingsTicket);
+    const Result<platform::Ticket> settings = GetPrintSettings(session);
     return settings ? settings->ppdDictionary() : std::nullopt;
 }
 

@@ -12,6 +12,7 @@ inline constexpr Status kNoTicket = -30889;
 
 /// By its session key: ticket_key::kPrintSettingsTicket or kPageFormatTicket.
 Result<platform::Ticket> GetTicket(PrintSession, StringView ticketKey);
+Result<platform::Ticket> GetPrintSettings(PrintSession);
 
 /// The PPD dictionary of the print settings: option keywords to choice keywords.
 using PPDDict = Dictionary;

@@ -6,14 +6,12 @@
 #include "core/ppd/Session.h"
 #include "core/util/Lookups.h"
 #include "core/util/Strings.h"
-#include "platform/printing/TicketKeys.h"
 
 namespace core {
 
 namespace {
 
 using platform::Encoding;
-using platform::ticket_key::kPrintSettingsTicket;
 
 constexpr StringView kTrayListKey = u"TrayListSetting";
 constexpr StringView kTrayMediaPrefix = u"MediaType-";
@@ -24,7 +22,7 @@ struct Marking {
     std::size_t maxBytes;
 };
 constexpr Marking kValueMarking{Encoding::Ascii, 254};
-constexpr Marking kButtonMarking{Encoding::Utf8, 41};
+constexpr Marking kButtonMarking{Encoding::Utf8, kMaxKeywordBytes};
 
 /// How a kind of control stands for a choice.
 struct ControlBinding {
@@ -86,7 +84,7 @@ std::optional<String> PDECustomGetJobTicketPPDDict(PrintSession session, StringV
 
 Result<Value> PDECustomGetJobTicketPPDDictRoot(PrintSession session, StringView key)
 {
-    const Result<platform::Ticket> settings = GetTicket(session, kPrintSettingsTicket);
+    const Result<platform::Ticket> settings = GetPrintSettings(session);
     if (!settings)
         return settings.failure();
     return CFDictionaryGetValueWithType(settings->ppdDictionary(), key, TypeCode::Any);
@@ -148,7 +146,7 @@ Status PDECustomSetJobTicketPPDDictInstallOption(PrintSession session)
     const std::optional<Dictionary> installed = CreatePPDInstallableOptionDict(GetPPDReference(session));
     if (!installed)
         return kNoError;
-    const Result<platform::Ticket> settings = GetTicket(session, kPrintSettingsTicket);
+    const Result<platform::Ticket> settings = GetPrintSettings(session);
     if (const std::optional<PPDDict> choices = settings ? settings->ppdDictionary() : std::nullopt) {
         for (const auto& [keyword, choice] : *installed) {
             if (!choices->contains(keyword))

@@ -1,8 +1,7 @@
 #include "core/ppd/TicketItems.h"
 
+#include "core/util/Numbers.h"
 #include "core/util/System.h"
-
-#include <algorithm>
 
 namespace core {
 
@@ -33,11 +32,6 @@ Result<T> Read(const Result<Ticket>& ticket, Result<T> (Ticket::*reader)(StringV
     return (*ticket.*reader)(key);
 }
 
-Result<Ticket> PrintSettings(PrintSession session)
-{
-    return GetTicket(session, kPrintSettingsTicket);
-}
-
 Result<Ticket> PageFormat(PrintSession session)
 {
     return GetTicket(session, kPageFormatTicket);
@@ -47,7 +41,7 @@ Result<Ticket> DestinationPaperInfo(PrintSession session)
 {
     if (GetSystemVersion() < kSystem10_4)
         return Failure{kNoError};
-    return Read(PrintSettings(session), &Ticket::nested, kPaperInfoTicket);
+    return Read(GetPrintSettings(session), &Ticket::nested, kPaperInfoTicket);
 }
 
 Result<PaperRect> InPoints(PrintSession session, Result<PaperRect> rect)
@@ -75,7 +69,7 @@ Result<std::int32_t> ReadAsInteger(const Result<Ticket>& ticket, StringView key)
 bool IsDocumentUseFitToPage(PrintSession session)
 {
     return GetSystemVersion() >= kSystem10_4
-           && Read(PrintSettings(session), &Ticket::int32, kPageToPaperMapping).value_or(0)
+           && Read(GetPrintSettings(session), &Ticket::int32, kPageToPaperMapping).value_or(0)
                   == platform::kScaleToFit;
 }
 
@@ -115,26 +109,25 @@ Result<std::int32_t> GetDocumentOrientation(PrintSession session)
 
 Reading GetNupFaces(PrintSession session)
 {
-    const Result<Ticket> settings = PrintSettings(session);
+    const Result<Ticket> settings = GetPrintSettings(session);
     const Result<bool> isOn = Read(settings, &Ticket::boolean, kLayoutNUp);
     if (!isOn.value_or(false))
         return {1, isOn.status()};
 
     const std::int64_t rows = settings->int32(kLayoutRows).value_or(1);
     const Result<std::int32_t> columns = settings->int32(kLayoutColumns);
-    const std::int64_t pages = std::clamp<std::int64_t>(rows * columns.value_or(1), INT32_MIN, INT32_MAX);
-    return {static_cast<std::int32_t>(pages), columns.status()};
+    return {Saturated(rows * columns.value_or(1)), columns.status()};
 }
 
 Reading GetNupLayout(PrintSession session)
 {
-    const Result<std::int32_t> direction = Read(PrintSettings(session), &Ticket::int32, kLayoutDirection);
+    const Result<std::int32_t> direction = Read(GetPrintSettings(session), &Ticket::int32, kLayoutDirection);
     return {direction.value_or(platform::kLeftRightTopBottom), direction.status()};
 }
 
 Result<std::int32_t> GetBorderType(PrintSession session)
 {
-    const Result<Ticket> settings = PrintSettings(session);
+    const Result<Ticket> settings = GetPrintSettings(session);
     if (settings && !settings->boolean(kBorder).value_or(false))
         return Failure{kFailed};
     return Read(settings, &Ticket::int32, kBorderType);
@@ -142,12 +135,12 @@ Result<std::int32_t> GetBorderType(PrintSession session)
 
 Result<std::int32_t> GetNumberOfCopies(PrintSession session)
 {
-    return Read(PrintSettings(session), &Ticket::int32, kCopies);
+    return Read(GetPrintSettings(session), &Ticket::int32, kCopies);
 }
 
 Result<std::int32_t> PDECustomGetJobTicketSInt32DictPMPrintSettingsRef(PrintSession session, StringView key)
 {
-    return ReadAsInteger(PrintSettings(session), key);
+    return ReadAsInteger(GetPrintSettings(session), key);
 }
 
 Result<std::int32_t> PDECustomGetJobTicketSInt32DictPMPageFormatRef(PrintSession session, StringView key)

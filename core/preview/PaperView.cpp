@@ -1,6 +1,7 @@
 #include "core/preview/PaperView.h"
 
 #include "core/plugin/Context.h"
+#include "core/plugin/Frame.h"
 #include "core/plugin/Module.h"
 #include "core/preview/LayeredPicture.h"
 #include "core/preview/PaperNames.h"
@@ -11,7 +12,6 @@ namespace core {
 
 namespace {
 
-constexpr std::int32_t kPreviewGroupID = 2000;
 constexpr std::int32_t kPictureID = 2100;
 
 struct PaperViewControl {

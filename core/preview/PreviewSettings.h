@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/ppd/FeatureCodes.h"
 #include "core/ppd/TicketItems.h"
 
 namespace core {
-
-/// The value of a security feature that neither the ticket nor the PPD knows.
-inline constexpr std::int32_t kNoFeature = -1;
 
 /// All that the previews' layers and icons are chosen by, in the numbers of core/ppd/Features.h.
 struct PreviewSettings {
@@ -22,7 +20,7 @@ struct PreviewSettings {
     bool copiesOK = false;
     bool blankPage = false; ///< the sheet stays unprinted; never so for a whole job
 
-    std::int32_t selectColor = 1;
+    std::int32_t selectColor = kColor;
     std::int32_t originalImageType = 0;
     std::int32_t orientation = kPortrait;
     std::int32_t bookletType = 0;
@@ -51,7 +49,7 @@ struct PreviewSettings {
     bool watermarkOffered = false;
     bool formOffered = false;
 
-    bool monochrome() const { return selectColor > 1; }
+    bool monochrome() const { return selectColor >= kNoColor; }
 };
 
 /// Reads what both previews need. An orientation or a copy count that cannot be read stays as it was.

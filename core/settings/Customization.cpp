@@ -5,9 +5,7 @@
 #include "core/settings/PropertyListFiles.h"
 #include "core/text/TextInfo.h"
 #include "core/util/Lookups.h"
-
-#include <algorithm>
-#include <limits>
+#include "core/util/Numbers.h"
 
 namespace core {
 
@@ -24,12 +22,6 @@ constexpr std::int32_t kDefaultSnmpRetries = 3;
 constexpr std::chrono::milliseconds kDefaultSnmpTimeout = 250ms;
 constexpr std::chrono::milliseconds kDefaultBonjourTimeout = 1s;
 
-std::int64_t HeldTo32Bits(std::int64_t value)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    return std::clamp<std::int64_t>(value, Limits::min(), Limits::max());
-}
-
 std::optional<Dictionary> TimeoutsOf(StringView service, PrintSession session)
 {
     return session ? DictionaryAt(MyPListCreateCustomInfoDictionary(kTimeoutGroup), service) : std::nullopt;
@@ -41,7 +33,7 @@ std::optional<std::chrono::milliseconds> TimeoutOf(StringView service, PrintSess
         CFDictionaryGetValueWithType(TimeoutsOf(service, session), u"MilliSecond", TypeCode::Number);
     if (!time)
         return std::nullopt;
-    return std::chrono::milliseconds(HeldTo32Bits(*time.integer()));
+    return std::chrono::milliseconds(Saturated(*time.integer()));
 }
 
 CustomPaperEntry ReadCustomPaper(const Dictionary& group, const std::optional<String>& name)
@@ -88,7 +80,7 @@ std::int32_t GetSnmpTimeoutCountArgument(PrintSession session)
 std::chrono::microseconds GetSnmpTimeoutArgument(PrintSession session)
 {
     const std::chrono::microseconds time = TimeoutOf(kSnmpKey, session).value_or(kDefaultSnmpTimeout);
-    return std::chrono::microseconds(HeldTo32Bits(time.count()));
+    return std::chrono::microseconds(Saturated(time.count()));
 }
 
 std::chrono::seconds GetBonjorTimeoutArgument(PrintSession session)
@@ -117,7 +109,7 @@ Result<TextLengthLimits> GetCustomInfoTextLength(PrintSession session, StringVie
                                                  StringView controlKey)
 {
     const auto group = DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), groupKey);
-    const auto rule = DictionaryAt(DictionaryAt(group, controlKey), u"TextInfo");
+    const auto rule = DictionaryAt(DictionaryAt(group, controlKey), kTextInfoKey);
     const std::unique_ptr<TextInfo> info = rule ? CreateTextInfoWithDictionary(*rule) : nullptr;
     if (!info)
         return Failure{kBadArgument};

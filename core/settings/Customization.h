@@ -13,6 +13,10 @@ using EntryPList = Dictionary;
 
 /// The group of an entry that describes the plug-in's pane.
 inline constexpr StringView kMainGroup = u"Main";
+/// The switch of a plug-in, a control or any other item that the list describes.
+inline constexpr StringView kEnableKey = u"Enable";
+/// A field's text-entry rule.
+inline constexpr StringView kTextInfoKey = u"TextInfo";
 
 std::optional<Dictionary> MyPListCreateRootDictionary();
 /// A top-level group, or a plug-in's entry by its name.

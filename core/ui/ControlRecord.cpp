@@ -1,6 +1,7 @@
 #include "core/ui/ControlRecord.h"
 
 #include "core/ppd/TicketChoices.h"
+#include "core/settings/Customization.h"
 #include "core/ui/ButtonBehaviour.h"
 #include "core/ui/ControlText.h"
 #include "core/ui/EditBehaviour.h"
@@ -67,9 +68,9 @@ void PDEControlDataInitialize(PDEControlData& record, ControlKind kind, StringVi
     record.kind = kind;
     if (const auto keyword = platform::encode(key, platform::Encoding::Ascii); keyword && !keyword->empty())
         record.option = CreatePPDUIOption(ppd, *keyword);
-    if (const auto rule = custom[u"TextInfo"].dictionary())
+    if (const auto rule = custom[kTextInfoKey].dictionary())
         record.textInfo = CreateTextInfoWithDictionary(*rule);
-    record.enable = custom[u"Enable"].boolean().value_or(true);
+    record.enable = custom[kEnableKey].boolean().value_or(true);
     record.minValue = NumberOrNumeral(custom[u"MinValue"]).value_or(0);
     record.maxValue = NumberOrNumeral(custom[u"MaxValue"]).value_or(0);
     record.value = 0;

@@ -1,7 +1,6 @@
 #include "core/util/Strings.h"
 
-#include <algorithm>
-#include <limits>
+#include "core/util/Numbers.h"
 
 namespace core {
 
@@ -36,15 +35,13 @@ std::optional<String> UTF8CreateChangeEncodingStr(OptionalText text)
 
 std::int32_t str2num(std::string_view text)
 {
-    using Limits = std::numeric_limits<std::int32_t>;
     const bool negative = text.starts_with('-');
     std::int64_t value = 0;
     for (const char character : text.substr(negative ? 1 : 0)) {
         if (character < '0' || character > '9')
             break;
         const int digit = character - '0';
-        value =
-            std::clamp<std::int64_t>(value * 10 + (negative ? -digit : digit), Limits::min(), Limits::max());
+        value = Saturated(value * 10 + (negative ? -digit : digit));
     }
     return static_cast<std::int32_t>(value);
 }
