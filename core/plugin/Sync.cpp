@@ -78,7 +78,8 @@ Status Save(PDECoreContext& context, const TicketChoices& ticket)
     }
     if (ticket.dictionary)
         MarkTicket(context, *ticket.dictionary);
-    if (context.modelKey && !std::exchange(context.cleaned, true))
+    // A dialog in which the plug-in takes no part may not know its own queue, and could not spare it.
+    if (context.initialized && !std::exchange(context.cleaned, true))
         CleanJobticketAndPlistArgument(*context.modelKey, context.session);
     return status;
 }

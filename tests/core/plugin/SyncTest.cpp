@@ -99,6 +99,16 @@ TEST_F(Sync, OnlyTheFirstSaveCleansUp)
     EXPECT_TRUE(platform::fileExists(stale));
 }
 
+TEST_F(Sync, APlugInThatTakesNoPartRemovesNoLists)
+{
+    printer.write(ScratchPrinter::kCustomization, "");
+    printer.write(ScratchPrinter::kPreferences, "");
+    ASSERT_EQ(dialog.initialize(), platform::kExtensionTakesNoPart);
+    ASSERT_TRUE(platform::removeFile(u"/etc/cups/ppd/Sample.ppd"));
+    dialog.save();
+    EXPECT_TRUE(platform::fileExists(ScratchPrinter::kPreferences));
+}
+
 TEST_F(Sync, TheModelDictionaryIsMadeWhereItIsMissingAndNowhereElse)
 {
     dialog.start();
