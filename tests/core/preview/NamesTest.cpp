@@ -67,6 +67,8 @@ TEST_F(PreviewNames, LayersFollowTheJob)
         {u"Combination=2repeatreD number-up=6 page-border=single",
          "Base_V, Color/V_2upRR, Borderline1_V_2up, Binding Position_V_L"},
         {u"Combination=2repeatreR", "Base_H, Color/H_2up2R, Binding Position_H_L"},
+        {u"Combination=2repeatreU landscape=true", "Base_V, Color/V_2up2R, Binding Position_V_L"},
+        {u"Combination=2repeatreL", "Base_H, Color/H_2upRR, Binding Position_H_L"},
         {u"Combination=3x3 VQBorderLine=True page-border=double",
          "Base_V, Color/V_1up, Poster_V_3x3, Borderline1_V_3x3"},
         {u"VQDuplex=Booklet", "Base_Booklet_V_L, Color/V_1up"},
