@@ -98,8 +98,8 @@ Alert::Alert(AlertType type, StringView message, StringView explanation, const A
     if (const auto marked = nodeOf<ButtonNode>(window->defaultButton))
         marked->markAsDefault();
 
-    m_window.setTitle(frontWindow().title());
-    m_window.centerOnScreenOf(frontWindow());
+    m_window.setTitle(m_parent.title());
+    m_window.centerOnScreenOf(m_parent);
     m_handler = m_window.installHandler(
         {event::kKeyDown, event::kKeyRepeat, event::kWindowActivated, event::kControlHit, event::kCommand},
         [this](HandlerCall&, Event& event) { return handle(event); });
@@ -108,6 +108,8 @@ Alert::Alert(AlertType type, StringView message, StringView explanation, const A
 Alert::~Alert()
 {
     m_window.dispose();
+    if (m_parent.isVisible() && frontWindow() != m_parent)
+        m_parent.select();
 }
 
 AlertItem Alert::run(const Filter& filter)

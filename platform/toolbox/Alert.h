@@ -31,7 +31,8 @@ struct AlertParameters {
 /// Sent to a filter once, before any other event, when an alert's outermost loop starts.
 inline constexpr EventType kAlertIdleEvent{kAlertSignature, 0};
 
-/// A standard alert. It owns its window, which grows to hold its texts.
+/// A standard alert. It owns its window, which grows to hold its texts. When it goes, the window that was in
+/// front before it is in front again.
 class Alert {
 public:
     /// Sees the idle event, keys going down or repeating, and each activation after the first. Returns true
@@ -57,6 +58,7 @@ private:
     Status handle(const Event&);
     AlertItem closeBoxItem() const;
 
+    Window m_parent = frontWindow();
     Window m_window;
     InstalledHandler m_handler;
     const Filter* m_filter = nullptr; ///< of the innermost `run`

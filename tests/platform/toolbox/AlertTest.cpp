@@ -67,5 +67,22 @@ TEST_F(Alerts, GrowToHoldTheirTexts)
     EXPECT_LT(alert.button(kAlertOK).bounds().bottom, port.bottom);
 }
 
+TEST_F(Alerts, GiveTheFrontBackToTheWindowThatRaisedThem)
+{
+    const Window asking = make("");
+    const Window other = make("");
+    asking.show();
+    {
+        Alert alert(AlertType::Caution, u"Sure?", u"", {});
+        whenIdle([&] {
+            other.show();
+            robot::activate(alert.window());
+            robot::click(alert.button(kAlertOK));
+        });
+        EXPECT_EQ(alert.run(Alert::standardFilter), kAlertOK);
+    }
+    EXPECT_EQ(frontWindow(), asking);
+}
+
 } // namespace
 } // namespace test
