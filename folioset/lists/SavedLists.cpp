@@ -48,22 +48,36 @@ std::optional<std::size_t> FindList(const Array& lists, OptionalText name, std::
     return found != lists.end() ? std::optional<std::size_t>(found - lists.begin()) : std::nullopt;
 }
 
-FoliosetListEntry ReadEntry(const SavedFile& file, int position)
+void RepairName(const SavedFile& file, int position)
 {
     const auto list = file.lists[position].dictionary();
-    if (!list)
-        return {};
-
-    if (CFStringIsEmpty(StringAt(*list, kNameKey))) {
+    if (list && CFStringIsEmpty(StringAt(*list, kNameKey))) {
         const String stem = Localized(u"ListEdit1M_ListNN", StringTable::Localizable);
         list->set(kNameKey, stem + platform::format(u"%02d~", {position + 1}));
         file.write();
     }
+}
 
-    return WithDefaultOptions({.name = StringAt(*list, kNameKey),
-                               .punchOption = StringAt(*list, kPunchOptionKey),
-                               .stapleOption = StringAt(*list, kStapleOptionKey)},
-                              file.session);
+FoliosetListEntry ReadEntry(const Value& list, PrintSession session)
+{
+    if (!list.dictionary())
+        return {};
+    return WithDefaultOptions({.name = StringAt(list, kNameKey),
+                               .punchOption = StringAt(list, kPunchOptionKey),
+                               .stapleOption = StringAt(list, kStapleOptionKey)},
+                              session);
+}
+
+/// Gives each slot the name of the list at its position. A slot whose list has changed its place, unnoticed,
+/// gets that list's options and rows as well, or it would print one list under another's name.
+void FollowNames(FoliosetPluginContext& context, const Array& lists)
+{
+    for (std::size_t slot = 0; slot < kMaxLists; ++slot) {
+        if (context.listTable.at(slot).name == StringAt(lists[slot], kNameKey))
+            continue;
+        context.listTable.at(slot) = ReadEntry(lists[slot], context.printSession);
+        context.listRows.at(slot) = ReadStoredRows(lists[slot], context.listMax, context.printSession).rows;
+    }
 }
 
 bool DeleteErrorListFileArgument(int position, PrintSession session)
@@ -127,8 +141,10 @@ std::optional<String> MyMainBrowserLoadDataArgument(FoliosetPluginContext& conte
 {
     const SavedFile file(context.printSession);
     context.listTable = {};
-    for (int position = 0; position < file.shownCount(); ++position)
-        context.listTable.at(position) = ReadEntry(file, position);
+    for (int position = 0; position < file.shownCount(); ++position) {
+        RepairName(file, position);
+        context.listTable.at(position) = ReadEntry(file.lists[position], file.session);
+    }
     return StringAt(file.preferences, kChosenListKey);
 }
 
@@ -172,8 +188,9 @@ platform::ItemID StoreEditedList(FoliosetPluginContext& context, const Dictionar
         item = static_cast<platform::ItemID>(*position + 1);
     }
 
-    for (std::size_t position = 0; position < kMaxLists; ++position)
-        context.listTable.at(position).name = StringAt((*lists)[position], kNameKey);
+    if (std::cmp_equal(item, context.currentList + 1))
+        context.currentEntry().name = name;
+    FollowNames(context, *lists);
     return item;
 }
 

@@ -212,5 +212,18 @@ TEST_F(SavedListsTest, AnEditReplacesTheListOfItsOldNameOrStoresNothing)
     EXPECT_EQ(Value(preferences), before);
 }
 
+TEST_F(SavedListsTest, AStoreAfterAnUnnoticedChangeKeepsEachNameWithItsRows)
+{
+    load({List(u"A", {u"1"}), List(u"B", {u"2"})});
+    const Dictionary preferences{
+        {u"FL-Array", Array{List(u"B", {u"2"}), List(u"A", {u"1"}), List(u"Theirs", {u"3"})}}};
+    context.currentList = 2;
+    context.currentRows() = {
+        {.startPage = kBodyStartPage}, {.startPage = 4, .pageText = u"4"}, {.startPage = kBodyEndPage}};
+
+    EXPECT_EQ(StoreEditedList(context, preferences, u"Mine"), 4U);
+    EXPECT_THAT(loaded(), ElementsAre("B:2", "A:1", "Theirs:3", "Mine:4"));
+}
+
 } // namespace
 } // namespace folioset
