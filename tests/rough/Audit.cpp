@@ -89,7 +89,11 @@ bool Audit::checkFile()
     checkLost(lost);
     checkGained(gained);
 
-    if (without(before, lost) != without(m_lists, gained) && m_damaged.empty()) {
+    // From the back, since a new list comes last and may be the very image of one that another dialog made.
+    const auto kept = [](const Lists& lists, const Lists& changed) {
+        return without({lists.rbegin(), lists.rend()}, changed);
+    };
+    if (kept(before, lost) != kept(m_lists, gained) && m_damaged.empty()) {
         if (!m_leave.toReorder)
             m_journal.fail("the lists have changed their order unasked");
         m_journal.tally("lists moved");
@@ -191,14 +195,15 @@ void Audit::checkPrinted(const PrintJob& job)
         chosen != m_chosen.end())
         expectEqual("the list printed", {toUtf8(usesList ? name : u"")}, {toUtf8(chosen->name)});
 
-    std::size_t numbers = 0;
+    // The covers are numbered while the switch is on, even if no list is selected.
+    std::size_t numbers = keys[u"FoliosetSetting"] == u"True" ? coverCount(keys) : 0;
     if (usesList) {
         const std::optional<Dictionary> list = find(name);
         if (!list)
             m_journal.fail("the job names the list \"" + toUtf8(name) + "\", which is not saved");
         const Rows rows = rowsToPrint(*list, keys);
         expectEqual("the rows printed", printedRows(keys, rows.size()), rows);
-        numbers = coverCount(keys) + rows.size();
+        numbers += rows.size();
         m_journal.tally("jobs checked against their list");
     }
 
