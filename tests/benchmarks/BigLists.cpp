@@ -34,11 +34,16 @@ void fillBigLists(FoliosetPluginContext& context, int rowCount)
 
 void saveBigLists(const ScratchPrinter& printer, int rowCount)
 {
+    FoliosetPluginContext full;
+    fillBigLists(full, rowCount);
+
+    // One after the other, as a user would make them.
     FoliosetPluginContext context;
-    fillBigLists(context, rowCount);
     const Dictionary preferences;
-    for (; context.currentList < kMaxLists; ++context.currentList)
-        StoreEditedList(context, preferences, u"List " + CFStringCreateWithIntValue(context.currentList + 1));
+    for (; context.currentList < kMaxLists; ++context.currentList) {
+        context.currentRows() = full.listRows.at(context.currentList);
+        StoreEditedList(context, preferences, full.listTable.at(context.currentList).name.value());
+    }
     printer.writeList(ScratchPrinter::kPreferences, preferences);
 }
 
