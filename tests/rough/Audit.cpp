@@ -89,11 +89,11 @@ bool Audit::checkFile()
     checkLost(lost);
     checkGained(gained);
 
-    // From the back, since a new list comes last and may be the very image of one that another dialog made.
-    const auto kept = [](const Lists& lists, const Lists& changed) {
-        return without({lists.rbegin(), lists.rend()}, changed);
-    };
-    if (kept(before, lost) != kept(m_lists, gained) && m_damaged.empty()) {
+    // Two dialogs can make the very same list, and of such twins either may be the one that came or went.
+    const auto reversed = [](const Lists& lists) { return Lists(lists.rbegin(), lists.rend()); };
+    const bool keptOrder = without(before, lost) == without(m_lists, gained)
+                           || without(reversed(before), lost) == without(reversed(m_lists), gained);
+    if (!keptOrder && m_damaged.empty()) {
         if (!m_leave.toReorder)
             m_journal.fail("the lists have changed their order unasked");
         m_journal.tally("lists moved");
