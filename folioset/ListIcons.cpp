@@ -1,7 +1,6 @@
 #include "folioset/ListIcons.h"
 
 #include "core/plugin/Module.h"
-#include "core/settings/DriverFolder.h"
 
 namespace folioset {
 
@@ -11,7 +10,7 @@ std::optional<platform::Icon> GetFLIconRefArgument(const IconFile& icon)
 
     if (icon.type < kFirstListIconType || icon.type > kLastListIconType)
         return std::nullopt;
-    const String path = platform::format(u"%@/%@", {PDECoreCopyIconDirectoryPathString(), icon.name});
+    const String path = icon.path();
     if (!platform::encode(path, platform::Encoding::Utf8, kMaxPathBytes))
         return std::nullopt;
     return MyRegisterIconRefFromURL(PlugInSignature, icon.type, platform::Url::fromPath(path));

@@ -18,16 +18,11 @@ struct CSTItemConditionsEntry {
     std::vector<std::int32_t> tokens;
 };
 
-String AsciiAt(const Value& dictionary, StringView key)
-{
-    return TextOrEmpty(StringAt(dictionary, key).value_or(u""), kMaxTextBytes, platform::Encoding::Ascii);
-}
-
 CSTItemCondition ReadCondition(const Value& element)
 {
     const auto operation = FindIdentifier(StringAt(element, u"Operation").value_or(u""), Case::Exact);
-    return {.FeatureName = AsciiAt(element, u"Name"),
-            .FeatureItem = AsciiAt(element, u"STRING"),
+    return {.FeatureName = AsciiAt(element, u"Name", kMaxTextBytes),
+            .FeatureItem = AsciiAt(element, u"STRING", kMaxTextBytes),
             .FeatureValue = Int32At(element, u"Value").value_or(0),
             .wNextOp = operation.value_or(kNoIdentifier)};
 }

@@ -10,8 +10,6 @@ namespace core {
 
 namespace {
 
-using platform::Encoding;
-
 constexpr std::size_t kMaxEntries = 32;
 constexpr std::size_t kMaxTypedOids = 256;
 constexpr std::size_t kMaxNameBytes = 40;
@@ -37,11 +35,6 @@ bool GetBooleanFromDictionary(const Value& dictionary, StringView key)
 Array ElementsAt(const Value& dictionary, StringView key)
 {
     return ArrayAt(dictionary, key).value_or(Array());
-}
-
-String AsciiAt(const Value& dictionary, StringView key, std::size_t maxBytes)
-{
-    return TextOrEmpty(StringAt(dictionary, key).value_or(u""), maxBytes, Encoding::Ascii);
 }
 
 AsnType TypeNamed(OptionalText name)

@@ -6,7 +6,6 @@
 #include "core/ppd/PpdLookups.h"
 #include "core/ppd/Session.h"
 #include "core/preview/ImageFiles.h"
-#include "core/settings/DriverFolder.h"
 
 namespace core {
 
@@ -30,9 +29,8 @@ std::optional<String> DisplayText(const char* text, const ppd_file_t* ppd)
 
 std::optional<platform::Icon> WarningIcon()
 {
-    const String path = PDECoreCopyIconDirectoryPathString() + u"/" + String(kWarningIcon.name);
-    std::optional<platform::Icon> icon =
-        MyRegisterIconRefFromURL(PlugInSignature, kWarningIcon.type, platform::Url::fromPath(path));
+    std::optional<platform::Icon> icon = MyRegisterIconRefFromURL(
+        PlugInSignature, kWarningIcon.type, platform::Url::fromPath(kWarningIcon.path()));
     MyUnregisterIconRef(PlugInSignature, kWarningIcon.type);
     return icon;
 }

@@ -13,6 +13,11 @@ using platform::Icon;
 using platform::Image;
 using platform::Url;
 
+String IconFile::path() const
+{
+    return platform::format(u"%@/%@", {PDECoreCopyIconDirectoryPathString(), name});
+}
+
 std::optional<Image> MyCreateImageFromURL(const Url& file)
 {
     return Image::read(file);
@@ -74,8 +79,7 @@ Status ShowIconFile(const Url& file, FourCC type, const Control& control)
 
 Status PDECoreSetIconArgument(const IconFile& icon, const Control& control)
 {
-    const String path = PDECoreCopyIconDirectoryPathString() + u"/" + String(icon.name);
-    const Status status = ShowIconFile(Url::fromPath(path), icon.type, control);
+    const Status status = ShowIconFile(Url::fromPath(icon.path()), icon.type, control);
     control.setVisible(true);
     return status;
 }

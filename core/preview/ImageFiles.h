@@ -10,6 +10,8 @@ namespace core {
 struct IconFile {
     StringView name; ///< below the driver's icon folder
     FourCC type;
+
+    String path() const;
 };
 inline constexpr IconFile kHintIcon{u"Hint.icns", "ICNC"_cc};
 inline constexpr IconFile kWarningIcon{u"Warning.icns", "ICNB"_cc};

@@ -1,5 +1,7 @@
 #include "core/util/Lookups.h"
 
+#include "core/util/Strings.h"
+
 namespace core {
 
 namespace {
@@ -71,6 +73,11 @@ std::optional<std::int32_t> Int32At(const Value& dictionary, StringView key)
 std::optional<bool> BooleanAt(const Value& dictionary, StringView key)
 {
     return CFDictionaryGetValueWithType(dictionary, key, TypeCode::Boolean).boolean();
+}
+
+String AsciiAt(const Value& dictionary, StringView key, std::size_t maxBytes)
+{
+    return TextOrEmpty(StringAt(dictionary, key).value_or(u""), maxBytes, platform::Encoding::Ascii);
 }
 
 std::optional<std::int32_t> NumberOrNumeral(const Value& value)

@@ -20,6 +20,8 @@ std::optional<Array> ArrayAt(const Value& dictionary, StringView key);
 std::optional<String> StringAt(const Value& dictionary, StringView key);
 std::optional<std::int32_t> Int32At(const Value& dictionary, StringView key);
 std::optional<bool> BooleanAt(const Value& dictionary, StringView key);
+/// The empty text for a string that is missing, not ASCII or too long.
+String AsciiAt(const Value& dictionary, StringView key, std::size_t maxBytes);
 
 /// A number, or the integer that a string starts with.
 std::optional<std::int32_t> NumberOrNumeral(const Value&);
