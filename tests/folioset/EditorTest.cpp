@@ -29,6 +29,22 @@ TEST_F(Editor, PagesThatArePastedOrCutWithTheMouseReachTheRow)
          {{"paste", paste}, {"cut", cut}});
 }
 
+TEST_F(Editor, ASavedRowWhosePagesDoNotParseIsRefusedAsATypedOneIs)
+{
+    const Array lists{list(u"A", u"+1-3, 5")};
+    saveLists(lists);
+    play(R"(pane Folioset
+        click VQFs 1000
+        click VQFs 1006
+        select VQFs 3006 2
+        key Return
+        expect alert from 1 to 9999
+        alert ok
+        expect text VQFs 3202 +1-3, 5
+        key Esc)");
+    EXPECT_EQ(saved(u"FL-Array"), Value(lists));
+}
+
 TEST_F(Editor, AnUpdateOfThePaneLeavesTheFirstListAndTheSwitchAlone)
 {
     host::PrintDialog& dialog = newDialog();
