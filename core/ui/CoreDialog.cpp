@@ -179,12 +179,14 @@ Status CoreDialogOpenArgument(CoreDialogData& dialog, std::int32_t argument, Opt
 Status CoreDialogClose(CoreDialogData& dialog)
 {
     const Window window = dialog.window;
-    if (window)
-        CancelInnerDialogs(dialog);
     if (!window)
         return kNoError;
     if (const Status refusal = Call(dialog, &CoreDialogVTable::Close, window); refusal != kNoError || !window)
         return refusal;
+    // Only now: a dialog that stays open keeps what was opened inside it.
+    CancelInnerDialogs(dialog);
+    if (!window)
+        return kNoError;
 
     const auto snapshot = std::exchange(dialog.snapshot, std::nullopt);
     if (dialog.closeState == CloseState::Cancel && snapshot) {

@@ -178,23 +178,29 @@ TEST_F(CoreDialog, AnEmptyTableStillOpensAndCloses)
     EXPECT_FALSE(CoreDialogIsSaved(*bare));
 }
 
-TEST_F(CoreDialog, AnOuterDialogThatClosesCancelsTheInnerOneFirst)
+TEST_F(CoreDialog, AnOuterDialogCancelsTheInnerOneOnlyOnceItMayClose)
 {
     const auto inner = create();
+    Probe& innerProbe = probeOf(*inner->data);
     std::vector<std::string> closed;
-    probe.onClose = [&] { return closed.emplace_back("outer"), kNoError; };
-    probeOf(*inner->data).onClose = [&] { return closed.emplace_back("inner"), kNoError; };
+    Status outerAnswer = kFailed;
+    probe.onClose = [&] { return closed.emplace_back("outer"), outerAnswer; };
+    innerProbe.onClose = [&] { return closed.emplace_back("inner"), kNoError; };
 
     open(*sub, [&] {
         open(*inner, [] { click(kCancelButton); });
         EXPECT_EQ(platform::frontWindow(), sub->window);
         open(*inner, [&] {
-            probeOf(*inner->data).setting = 5;
+            innerProbe.setting = 5;
+            EXPECT_EQ(cancel(*sub), kFailed);
+            EXPECT_TRUE(CoreDialogIsOpen(inner.get()));
+            EXPECT_EQ(innerProbe.setting, 5);
+            outerAnswer = kNoError;
             cancel(*sub);
         });
     });
-    EXPECT_THAT(closed, ElementsAre("inner", "inner", "outer"));
-    EXPECT_EQ(probeOf(*inner->data).setting, 1);
+    EXPECT_THAT(closed, ElementsAre("inner", "outer", "outer", "inner"));
+    EXPECT_EQ(innerProbe.setting, 1);
 }
 
 TEST_F(CoreDialog, DeletingRunningDialogsEndsThemAndTellsWhoOpenedThem)
