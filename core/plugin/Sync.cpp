@@ -54,7 +54,9 @@ Status SavePlugin(PDECoreContext& context, const TicketChoices& ticket)
     // Read only now, since the plug-in may have written the file during the save above.
     const UserPList preferences = CreateUserPListDictionaryArgument(context.session);
     status = CallPlugin(context, &PDEPluginVTable::SaveData, preferences, DataKind::Preferences);
-    WriteUserPlistDictionaryArgument(context.session, preferences);
+    // A plug-in that takes no part saved nothing: a new stamp would only make the other dialogs reload.
+    if (context.initialized)
+        WriteUserPlistDictionaryArgument(context.session, preferences);
     return status;
 }
 

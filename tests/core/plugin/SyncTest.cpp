@@ -109,6 +109,16 @@ TEST_F(Sync, APlugInThatTakesNoPartRemovesNoLists)
     EXPECT_TRUE(platform::fileExists(ScratchPrinter::kPreferences));
 }
 
+TEST_F(Sync, APlugInWithoutAContextWritesNoPreferenceFile)
+{
+    printer.writeList(ScratchPrinter::kPreferences, Dictionary{{u"LastUpdated.Folioset", 77}});
+    const auto before = platform::readFile(ScratchPrinter::kPreferences);
+    answers["Create"] = refuse;
+    ASSERT_EQ(dialog.initialize(), platform::kExtensionTakesNoPart);
+    dialog.save();
+    EXPECT_EQ(platform::readFile(ScratchPrinter::kPreferences), before);
+}
+
 TEST_F(Sync, TheModelDictionaryIsMadeWhereItIsMissingAndNowhereElse)
 {
     dialog.start();
