@@ -74,6 +74,26 @@ TEST_F(Option, DisplayTextsAreRightInEveryEncodingOfThePpd)
     EXPECT_FALSE(CreatePPDConstraintsArray(ppd()));
 }
 
+TEST(DisplayEncoding, FollowsTheLanguageEncodingExactly)
+{
+    using platform::Encoding;
+    const std::pair<std::string_view, Encoding> cases[] = {
+        {"ISOLatin1", Encoding::IsoLatin1},
+        {"WindowsANSI", Encoding::WindowsLatin1},
+        {"JIS83-RKSJ", Encoding::MacJapanese},
+        {"UTF-8", Encoding::Utf8},
+        {"UTF8", Encoding::Utf8},
+        {"utf8", Encoding::MacRoman},
+        {"isolatin1", Encoding::MacRoman},
+        {"UTF-8 ", Encoding::MacRoman},
+        {"MacStandard", Encoding::MacRoman},
+        {"", Encoding::MacRoman},
+    };
+    for (const auto& [name, encoding] : cases)
+        EXPECT_EQ(DisplayEncoding(name), encoding) << name;
+    EXPECT_EQ(GetCFStringEncodingFromPPD(nullptr), Encoding::MacRoman);
+}
+
 TEST_F(Option, PageSizeChoicesCarryTheirPaperWhenTheSizesLineUp)
 {
     const auto option = CreatePPDUIOption(ppd(), "PageSize");
