@@ -2,6 +2,7 @@
 
 #include "core/constraints/Comparison.h"
 #include "core/constraints/Expression.h"
+#include "core/device/SnmpLibrary.h"
 #include "core/util/System.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr std::string_view kLoopBackHeader =
     "Mib Conditions2nd: Get [%@] Option(From plist)-----------------\n";
 constexpr std::string_view kStepLine = "Mib Conditions2nd:item%2d-%2d.%s [%s/%s] %s\n";
 constexpr std::string_view kWinnerLine = "Mib Conditions2nd: (%s) --------------------------\n";
+constexpr std::string_view kUnaskableLine = "The printer cannot be asked: %s\n";
 
 struct StepWords {
     String label;
@@ -103,8 +105,12 @@ std::optional<String> AcquireChoice(const MibOidTableEntry& entry, const MibQuer
     if (entry.DispEnable)
         Logging(entry.LoopBackEnable ? kLoopBackHeader : kPrinterHeader, {entry.keyword});
     const std::optional<std::vector<MibValue>> values = ReadValues(entry, query);
-    if (!values)
+    if (!values) {
+        const std::optional<String> failure = SnmpLibraryFailure();
+        if (entry.DispEnable && failure)
+            Logging(kUnaskableLine, {*failure});
         return std::nullopt;
+    }
 
     for (std::size_t number = 0; number < entry.items.size(); ++number) {
         const MibConditionItem& item = entry.items[number];

@@ -12,7 +12,8 @@ bool DeviceViewJudgementSingleCondition(const MibCondition&, std::span<const Mib
 using MibQuery = std::function<Result<MibValue>(AsnType, std::string_view identifier)>;
 
 /// Asks for the entry's values and names the first item that holds. None when a query fails for another
-/// reason than an unknown name, or when no item holds. Logs its steps if the entry says so.
+/// reason than an unknown name, or when no item holds. Logs its steps if the entry says so, and then also why
+/// the printer cannot be asked when the SNMP library is missing.
 std::optional<String> AcquireChoice(const MibOidTableEntry&, const MibQuery&);
 
 } // namespace core

@@ -1,7 +1,5 @@
 #include "core/device/SnmpLibrary.h"
 
-#include "core/util/System.h"
-
 #include <clocale>
 #include <dlfcn.h>
 
@@ -14,6 +12,12 @@ constexpr int kSwitchesAgainstFiles[] = {
     NETSNMP_DS_LIB_DONT_PERSIST_STATE,      NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD,
     NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE,
 };
+
+std::optional<String>& LoadFailure()
+{
+    static std::optional<String> reason;
+    return reason;
+}
 
 template <typename Function>
 bool Find(void* library, const char* name, Function& function)
@@ -53,7 +57,7 @@ std::optional<SnmpLibrary> Load()
     const bool complete = library SNMP_LIBRARY_FUNCTIONS(AND_FIND);
 #undef AND_FIND
     if (!complete) {
-        Logging("The printer cannot be asked: %s\n", {platform::fromUtf8(dlerror())});
+        LoadFailure() = platform::fromUtf8(dlerror());
         return std::nullopt;
     }
     // The library's state belongs to the process, so the other bundle may have started it.
@@ -68,6 +72,11 @@ const SnmpLibrary* LoadSnmpLibrary()
 {
     static const std::optional<SnmpLibrary> snmp = Load();
     return snmp ? &*snmp : nullptr;
+}
+
+std::optional<String> SnmpLibraryFailure()
+{
+    return LoadFailure();
 }
 
 } // namespace core

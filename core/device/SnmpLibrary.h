@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Types.h"
+
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -42,5 +44,7 @@ struct SnmpLibrary {
 
 /// Loads the library for good, set up to use no configuration, MIB or state file. Null when it is missing.
 const SnmpLibrary* LoadSnmpLibrary();
+/// Why the library could not be loaded, for the log; none when it could, or before it was first needed.
+std::optional<String> SnmpLibraryFailure();
 
 } // namespace core

@@ -70,14 +70,18 @@ PPDUIOptionTiny::Item TinyTexts(std::string_view keyword, std::string_view text)
 
 } // namespace
 
-Encoding GetCFStringEncodingFromPPD(const ppd_file_t* ppd)
+Encoding DisplayEncoding(std::string_view languageEncoding)
 {
-    const std::string_view named = ppd && ppd->lang_encoding ? ppd->lang_encoding : "";
     for (const auto& [name, encoding] : kLanguageEncodings) {
-        if (name == named)
+        if (name == languageEncoding)
             return encoding;
     }
     return Encoding::MacRoman;
+}
+
+Encoding GetCFStringEncodingFromPPD(const ppd_file_t* ppd)
+{
+    return DisplayEncoding(ppd && ppd->lang_encoding ? ppd->lang_encoding : "");
 }
 
 bool SetupPPDUIOption(PPDUIOption& option, ppd_file_t* ppd, const std::string& keyword)

@@ -33,6 +33,9 @@ struct PPDUIOption {
     std::vector<PPDUIOptionItem> items;
 };
 
+/// The encoding of the display texts for a PPD's LanguageEncoding value, which must match exactly; Mac Roman
+/// for any other.
+platform::Encoding DisplayEncoding(std::string_view languageEncoding);
 platform::Encoding GetCFStringEncodingFromPPD(const ppd_file_t*);
 
 // False or null without a PPD, and for an option that it lacks or that has no choices.

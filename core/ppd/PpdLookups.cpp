@@ -16,14 +16,32 @@ std::optional<String> FromAscii(std::string_view bytes)
     return platform::decode(bytes, platform::Encoding::Ascii);
 }
 
+/// An option without a marked choice differs from its default, too.
 bool MarkDefaultAgain(ppd_file_t& ppd, ppd_option_t& option)
 {
     const ppd_choice_t* marked = ppdFindMarkedChoice(&ppd, option.keyword);
     const ppd_choice_t* usual = ppdFindChoice(&option, option.defchoice);
-    if (!marked || !usual || marked == usual)
+    if (!usual || marked == usual)
         return false;
     platform::markChoice(ppd, option.keyword, usual->choice);
     return true;
+}
+
+/// Each subgroup is a group of its own, passed over only for its own name.
+bool MarkDefaultsAgain(const Dictionary& choices, ppd_file_t& ppd, const ppd_group_t& group)
+{
+    bool changed = false;
+    if (group.name != kInstallableGroup && group.name != platform::kGeneralGroup) {
+        for (ppd_option_t& option : platform::optionsOf(group)) {
+            if (!choices.contains(platform::fromUtf8(option.keyword)) && MarkDefaultAgain(ppd, option))
+                changed = true;
+        }
+    }
+    for (const ppd_group_t& subgroup : platform::subgroupsOf(group)) {
+        if (MarkDefaultsAgain(choices, ppd, subgroup))
+            changed = true;
+    }
+    return changed;
 }
 
 } // namespace
@@ -112,12 +130,8 @@ bool PPDUIOptionDefaultCheckDictionary(const Dictionary& choices, ppd_file_t* pp
         return false;
     bool changed = false;
     for (const ppd_group_t& group : platform::groupsOf(*ppd)) {
-        if (group.name == kInstallableGroup || group.name == platform::kGeneralGroup)
-            continue;
-        for (ppd_option_t& option : platform::optionsOf(group)) {
-            if (!choices.contains(platform::fromUtf8(option.keyword)) && MarkDefaultAgain(*ppd, option))
-                changed = true;
-        }
+        if (MarkDefaultsAgain(choices, *ppd, group))
+            changed = true;
     }
     return changed;
 }

@@ -30,8 +30,8 @@ inline constexpr StringView kConstraintChoice1 = u"choice1";
 inline constexpr StringView kConstraintOption2 = u"option2";
 inline constexpr StringView kConstraintChoice2 = u"choice2";
 
-/// Marks the default again for every option that the dictionary lacks, outside the groups "General" and
-/// "InstallableOptions". True when that changed a mark.
+/// Marks the default again for every option that the dictionary lacks, marked or not, outside the groups
+/// "General" and "InstallableOptions"; a subgroup counts as a group. True when that changed a mark.
 bool PPDUIOptionDefaultCheckDictionary(const Dictionary&, ppd_file_t*);
 
 } // namespace core

@@ -30,6 +30,12 @@ KeyChainOutcome OutcomeOf(Status status)
     return {status, status == platform::kAuthorizationCancelled};
 }
 
+/// The tools work on real files, so they are handed what a keychain's fixed path stands for.
+std::string RealPath(const std::string& path)
+{
+    return platform::realPath(platform::fromUtf8(path));
+}
+
 std::string FreeBackupName(const std::string& path)
 {
     std::string name = path + ".bak";
@@ -48,14 +54,16 @@ Status UpdateSystemAnchors(const std::string& certificatePath, const std::string
         std::vector<std::string> arguments;
         Rights rights;
     } steps[] = {
-        {kCopyTool, {kSystemAnchors, workingCopy}, Rights::User},
+        {kCopyTool, {RealPath(kSystemAnchors), RealPath(workingCopy)}, Rights::User},
         {kCertificateTool, {"i", certificatePath, "k=X509Anchors", "d"}, Rights::User},
-        {kCopyTool, {kSystemAnchors, FreeBackupName(kSystemAnchors)}, Rights::Administrator},
-        {kMoveTool, {workingCopy, kSystemKeychains}, Rights::Administrator},
+        {kCopyTool,
+         {RealPath(kSystemAnchors), RealPath(FreeBackupName(kSystemAnchors))},
+         Rights::Administrator},
+        {kMoveTool, {RealPath(workingCopy), RealPath(kSystemKeychains) + "/"}, Rights::Administrator},
     };
     for (const auto& step : steps) {
         if (const Status status = authorization.runTool(step.tool, step.arguments, step.rights)) {
-            authorization.runTool(kRemoveTool, {workingCopy}, Rights::User);
+            authorization.runTool(kRemoveTool, {RealPath(workingCopy)}, Rights::User);
             return status;
         }
     }
@@ -64,9 +72,9 @@ Status UpdateSystemAnchors(const std::string& certificatePath, const std::string
 
 KeyChainOutcome InstallDirectly(const std::string& certificatePath, Authorization& authorization)
 {
-    const Status status = authorization.runTool(
-        kCertificateTool, {"i", certificatePath, std::string("k=") + kSystemAnchors, "d"},
-        Rights::Administrator);
+    const Status status =
+        authorization.runTool(kCertificateTool, {"i", certificatePath, "k=" + RealPath(kSystemAnchors), "d"},
+                              Rights::Administrator);
     if (status == kNoError)
         std::this_thread::sleep_for(kSettlingTime);
     return OutcomeOf(status);
@@ -95,10 +103,12 @@ KeyChainOutcome _entryKeyChain102(const std::string& certificatePath, Authorizat
         return OutcomeOf(UpdateSystemAnchors(certificatePath, *anchors, authorization));
 
     const std::string backup = FreeBackupName(*anchors);
-    if (const Status status = authorization.runTool(kCopyTool, {*anchors, backup}, Rights::User))
+    if (const Status status =
+            authorization.runTool(kCopyTool, {RealPath(*anchors), RealPath(backup)}, Rights::User))
         return {status};
     const Status updated = UpdateSystemAnchors(certificatePath, *anchors, authorization);
-    const Status restored = authorization.runTool(kMoveTool, {backup, *anchors}, Rights::User);
+    const Status restored =
+        authorization.runTool(kMoveTool, {RealPath(backup), RealPath(*anchors)}, Rights::User);
     return OutcomeOf(updated != kNoError ? updated : restored);
 }
 

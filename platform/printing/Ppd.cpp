@@ -61,6 +61,11 @@ std::span<ppd_option_t> optionsOf(const ppd_group_t& group)
     return spanOf(group.options, group.num_options);
 }
 
+std::span<ppd_group_t> subgroupsOf(const ppd_group_t& group)
+{
+    return spanOf(group.subgroups, group.num_subgroups);
+}
+
 std::span<ppd_choice_t> choicesOf(const ppd_option_t& option)
 {
     return spanOf(option.choices, option.num_choices);

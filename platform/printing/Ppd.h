@@ -37,6 +37,7 @@ std::span<ppd_group_t> groupsOf(const ppd_file_t&);
 std::span<ppd_size_t> sizesOf(const ppd_file_t&);
 std::span<ppd_const_t> constraintsOf(const ppd_file_t&);
 std::span<ppd_option_t> optionsOf(const ppd_group_t&);
+std::span<ppd_group_t> subgroupsOf(const ppd_group_t&);
 std::span<ppd_choice_t> choicesOf(const ppd_option_t&);
 
 /// The options of the group with exactly that name; empty when there is no such group.

@@ -3,6 +3,8 @@
 #include "core/ppd/PpdLookups.h"
 #include "tests/core/ppd/JobFixture.h"
 
+#include <cstring>
+
 namespace test {
 namespace {
 
@@ -74,6 +76,26 @@ TEST_F(Option, DisplayTextsAreRightInEveryEncodingOfThePpd)
     EXPECT_FALSE(CreatePPDConstraintsArray(ppd()));
 }
 
+TEST(DisplayEncoding, FollowsTheLanguageEncodingExactly)
+{
+    using platform::Encoding;
+    const std::pair<std::string_view, Encoding> cases[] = {
+        {"ISOLatin1", Encoding::IsoLatin1},
+        {"WindowsANSI", Encoding::WindowsLatin1},
+        {"JIS83-RKSJ", Encoding::MacJapanese},
+        {"UTF-8", Encoding::Utf8},
+        {"UTF8", Encoding::Utf8},
+        {"utf8", Encoding::MacRoman},
+        {"isolatin1", Encoding::MacRoman},
+        {"UTF-8 ", Encoding::MacRoman},
+        {"MacStandard", Encoding::MacRoman},
+        {"", Encoding::MacRoman},
+    };
+    for (const auto& [name, encoding] : cases)
+        EXPECT_EQ(DisplayEncoding(name), encoding) << name;
+    EXPECT_EQ(GetCFStringEncodingFromPPD(nullptr), Encoding::MacRoman);
+}
+
 TEST_F(Option, PageSizeChoicesCarryTheirPaperWhenTheSizesLineUp)
 {
     const auto option = CreatePPDUIOption(ppd(), "PageSize");
@@ -113,6 +135,62 @@ TEST_F(Option, DefaultsAreMarkedAgainOnlyForOptionsThatNobodyOwns)
     EXPECT_TRUE(ppdIsMarked(ppd(), "VQDuplex", "Double"));
     EXPECT_TRUE(ppdIsMarked(ppd(), "Finisher", "None"));
     EXPECT_FALSE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
+}
+
+/// libcups makes no subgroups of its own. This one takes the group's options over while it lives.
+class Subgroup {
+public:
+    explicit Subgroup(ppd_group_t& group)
+        : m_group(group)
+    {
+        std::strcpy(m_inner.name, "Inner");
+        std::swap(m_inner.options, m_group.options);
+        std::swap(m_inner.num_options, m_group.num_options);
+        m_group.subgroups = &m_inner;
+        m_group.num_subgroups = 1;
+    }
+    ~Subgroup()
+    {
+        std::swap(m_inner.options, m_group.options);
+        std::swap(m_inner.num_options, m_group.num_options);
+        m_group.subgroups = nullptr;
+        m_group.num_subgroups = 0;
+    }
+    Subgroup(const Subgroup&) = delete;
+    Subgroup& operator=(const Subgroup&) = delete;
+
+private:
+    ppd_group_t& m_group;
+    ppd_group_t m_inner{};
+};
+
+TEST_F(Option, DefaultsAreMarkedAgainInSubgroupsAndWhereNothingIsMarked)
+{
+    addToPpd(R"(*OpenGroup: Outer/Outer
+*OpenUI *Shade/Shade: PickOne
+*DefaultShade: Light
+*Shade Light/Light: ""
+*Shade Dark/Dark: ""
+*CloseUI: *Shade
+*CloseGroup: Outer)");
+    apply(u"Shade", u"Dark");
+    apply(u"Fold", u"TriFold");
+    // Fold's mark taken away, as libcups does to PageRegion when PageSize is marked.
+    ppd_choice_t* folded = ppdFindMarkedChoice(ppd(), "Fold");
+    ASSERT_TRUE(folded);
+    folded->marked = 0;
+    cupsArrayRemove(ppd()->marked, folded);
+    ASSERT_FALSE(ppdFindMarkedChoice(ppd(), "Fold"));
+
+    ppd_group_t& outer = platform::groupsOf(*ppd()).back();
+    ASSERT_STREQ(outer.name, "Outer");
+    {
+        const Subgroup inner(outer);
+        EXPECT_TRUE(PPDUIOptionDefaultCheckDictionary(Dictionary(), ppd()));
+    }
+    EXPECT_TRUE(ppdIsMarked(ppd(), "Shade", "Light"));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "Fold", "None"));
+    EXPECT_FALSE(PPDUIOptionDefaultCheckDictionary(Dictionary(), ppd()));
 }
 
 } // namespace

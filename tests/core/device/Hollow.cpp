@@ -1,0 +1,1 @@
+// Stands in for the SNMP library, and has none of its functions.
