@@ -5,6 +5,7 @@
 #include "platform/toolbox/Application.h"
 #include "tests/support/ScratchPrinter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
@@ -48,9 +49,16 @@ long residentSize()
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+/// Descriptors of files, folders, sockets, pipes and devices; the listing's own folder is one of them. Left
+/// out are the anonymous ones, such as the event descriptors of Qt's idle threads, whose number drifts with
+/// the timing of the threads and says nothing of what the dialogs leave open.
 std::ptrdiff_t openFiles()
 {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), [](const auto& entry) {
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::status(entry.path(), error).type();
+        return !error && type != std::filesystem::file_type::unknown;
+    });
 }
 
 std::optional<host::StepFailure> visit(const test::ScratchPrinter& printer, std::string_view scenario)

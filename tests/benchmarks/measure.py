@@ -75,17 +75,22 @@ def start_rows():
     with tempfile.TemporaryDirectory() as home, x_server() as display:
         root = shutil.copytree(BUILD_TREE / "sample-root", Path(home, "root"),
                                ignore=shutil.ignore_patterns("Preferences"))
+        # No scheduler answers, as on a desktop without one: Qt's print dialog asks for the printers in vain.
         environment = {"DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8",
                        "DBUS_SESSION_BUS_ADDRESS": "disabled:", "LD_PRELOAD": TOOLS / "first-paint.so"}
-        commands = [[BUILD_TREE / "bin/print-dialog", "--root", root], [TOOLS / "bare-dialog"]]
-        # By turns, so that whatever else the machine does falls on both.
+        commands = [[BUILD_TREE / "bin/print-dialog", "--root", root], [TOOLS / "bare-dialog"],
+                    [TOOLS / "qt-print-dialog"]]
+        # By turns, so that whatever else the machine does falls on all of them.
         rounds = [[start(command, environment) for command in commands] for _ in range(STARTS)]
 
-    (took, peak), (bare_took, bare_peak) = (map(statistics.median, zip(*starts)) for starts in zip(*rounds))
-    bare = "a bare Qt dialog,"
+    (took, peak), (bare_took, bare_peak), (qt_took, qt_peak) = (
+        map(statistics.median, zip(*starts)) for starts in zip(*rounds))
+    bare, qt = "a bare Qt dialog,", "Qt's print dialog,"
     return [
         row("start to the painted dialog", took, bare_took, "ms", "3 times", "under 2", bare, digits=0),
+        row("the same beside Qt's print dialog", took, qt_took, "ms", "", "under 1", qt, digits=0),
         row("peak memory by then", peak, bare_peak, "MiB", "2 times", "under 1.35", bare, digits=1),
+        row("the same beside Qt's print dialog", peak, qt_peak, "MiB", "", "under 1", qt, digits=1),
     ]
 
 
