@@ -113,6 +113,24 @@ TEST_F(Editor, ARowAddedOnAPrinterWithoutItsPunchTakesNoPunchingFromTheBody)
     EXPECT_EQ(list[u"FL-PunchValue"], Value(Array{u"3holes", u"", u"3holes"}));
 }
 
+TEST_F(Editor, ThePunchSummaryKeepsTheBodysHolesOnceShown)
+{
+    auto job = printer.createJob();
+    job->ppdDictionary().set(u"PunchSet", u"True");
+    job->ppdDictionary().set(u"PunchOption", u"3holes");
+    host::PrintDialog dialog(std::move(job), host::Installation::at(BUILD_TREE));
+    const auto forget = [&] { dialog.job().ppdDictionary().remove(u"PunchSet"); };
+    play(dialog, R"(pane Folioset
+        click VQFs 1000
+        expect text VQFs 3003 3 holes
+        key Esc
+        forget the body's punching
+        click VQFs 1000
+        expect text VQFs 3003 3 holes
+        key Esc)",
+         {{"forget the body's punching", forget}});
+}
+
 TEST_F(Editor, EveryTextFitsAndTheCloseBoxCancels)
 {
     const auto allFits = [] {
