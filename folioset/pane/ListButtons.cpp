@@ -13,8 +13,8 @@ namespace folioset::pane {
 
 namespace {
 
-/// The editor on one slot. Afterwards the browser's selection is current again: the list that was saved, or
-/// the one from before. Returns whether the Print dialog is still there.
+/// The editor on one slot. Afterwards the browser's selection is current again, and in view: the list that
+/// was saved, or the one from before. Returns whether the Print dialog is still there.
 bool RunEditor(FoliosetMain1M& pane, int slot, const String& name)
 {
     FoliosetPluginContext& context = pane.context;
@@ -29,6 +29,9 @@ bool RunEditor(FoliosetMain1M& pane, int slot, const String& name)
 
     const ItemID selected = pane.browser().selection();
     MakeCurrent(pane, selected != 0 ? SlotOf(selected) : slotBefore);
+    // A list that was saved is in view already.
+    if (selected != 0 && context.listEditDlg->closeState == CloseState::Cancel)
+        pane.browser().reveal(selected);
     return true;
 }
 
