@@ -26,21 +26,27 @@ void MyBrowserSynchronismReloadLE(const ListEdit1MDlgData& editor)
     CoreDialogClose(dialog);
 }
 
-void ShowSummary(const ListEdit1MDlgData& editor, std::int32_t controlID, StringView option)
+/// Returns the text shown, if any.
+std::optional<String> ShowSummary(const ListEdit1MDlgData& editor, std::int32_t controlID, StringView option)
 {
     const auto chosen = PDECustomGetJobTicketPPDDict(editor.session(), option);
-    if (const auto text = PDECustomGetPPDAliasItem(option, chosen, GetPPDReference(editor.session())))
+    auto text = PDECustomGetPPDAliasItem(option, chosen, GetPPDReference(editor.session()));
+    if (text)
         SetStaticTextCFString(editor.control(controlID), text, Redraw::Yes);
+    return text;
 }
 
 // A list's own option counts only while the body is not punched, or not stapled.
-void vListEdit1MDlgUpdateFLPunch2Argument(const ListEdit1MDlgData& editor)
+void vListEdit1MDlgUpdateFLPunch2Argument(ListEdit1MDlgData& editor)
 {
     const auto bodyIsPunched = PDECustomGetJobTicketPPDDict(editor.session(), keyword::kPunchSet);
-    if (bodyIsPunched == choice::kFalse)
+    if (bodyIsPunched == choice::kFalse) {
         ShowSummary(editor, kPunchSummary, key::kPunchOption);
-    else if (bodyIsPunched == choice::kTrue)
-        ShowSummary(editor, kPunchSummary, keyword::kPunchOption);
+    } else if (bodyIsPunched == choice::kTrue) {
+        // The body's holes stay, also when the summary is shown again from its record.
+        if (auto text = ShowSummary(editor, kPunchSummary, keyword::kPunchOption))
+            editor.controls[kPunchSummary].text = std::move(text);
+    }
 }
 
 void vListEdit1MDlgUpdateFLStaple2Argument(const ListEdit1MDlgData& editor)

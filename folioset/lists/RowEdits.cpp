@@ -93,9 +93,14 @@ bool IsFull(const RowBuffer& rows, int listMax)
 
 FoliosetRow& AddExceptionRow(RowBuffer& rows)
 {
-    Row row = rows.back();
-    row.startPage = kNewRowPage;
-    row.pageText = String();
+    const Row& bodyEnd = rows.back();
+    Row row{.startPage = kNewRowPage, .pageText = String()};
+    row.textOnTabText = bodyEnd.textOnTabText;
+    row.indexPrintText = bodyEnd.indexPrintText;
+    row.tabPositionText = bodyEnd.tabPositionText;
+    row.textOnTab = bodyEnd.textOnTab;
+    row.indexPrint = bodyEnd.indexPrint;
+    row.tabPosition = bodyEnd.tabPosition;
     return *rows.insert(rows.end() - 1, std::move(row));
 }
 

@@ -29,7 +29,8 @@ RowBuffer MakeBodyRows();
 void RefreshBodyRows(RowBuffer&, PrintSession);
 
 bool IsFull(const RowBuffer&, int listMax);
-/// Puts a row without pages before the body-end row, whose tab settings it shares, and returns it.
+/// Puts a row without pages or settings before the body-end row, whose tab settings alone it shares, and
+/// returns it.
 FoliosetRow& AddExceptionRow(RowBuffer&);
 /// Whether both items are exception rows, which alone may change places.
 bool CanSwapRows(const RowBuffer&, platform::ItemID, platform::ItemID);

@@ -13,8 +13,8 @@ namespace folioset::pane {
 
 namespace {
 
-/// The editor on one slot. Afterwards the browser's selection is current again: the list that was saved, or
-/// the one from before. Returns whether the Print dialog is still there.
+/// The editor on one slot. Afterwards the browser's selection is current again, and in view: the list that
+/// was saved, or the one from before. Returns whether the Print dialog is still there.
 bool RunEditor(FoliosetMain1M& pane, int slot, const String& name)
 {
     FoliosetPluginContext& context = pane.context;
@@ -29,16 +29,19 @@ bool RunEditor(FoliosetMain1M& pane, int slot, const String& name)
 
     const ItemID selected = pane.browser().selection();
     MakeCurrent(pane, selected != 0 ? SlotOf(selected) : slotBefore);
+    // A list that was saved is in view already.
+    if (selected != 0 && context.listEditDlg->closeState == CloseState::Cancel)
+        pane.browser().reveal(selected);
     return true;
 }
 
-void NewList(FoliosetMain1M& pane)
+/// Returns whether the Print dialog is still there.
+bool NewList(FoliosetMain1M& pane)
 {
     const int count = ListCount(pane.context);
     const auto name = FoliosetMain1MGetNewListNameArgument(pane.context);
     const bool canEdit = pane.context.listEditDlg && name && count < kMaxLists;
-    if (!canEdit || RunEditor(pane, count, *name))
-        PDECoreUpdateArgument(true, pane.session());
+    return !canEdit || RunEditor(pane, count, *name);
 }
 
 void EditList(FoliosetMain1M& pane, ItemID selected)
@@ -51,13 +54,16 @@ void EditList(FoliosetMain1M& pane, ItemID selected)
         PDECoreUpdateArgument(true, pane.session());
 }
 
+/// Without a list the editor opens first, and the ticket takes the switch once it has closed.
 void FlipSwitch(FoliosetMain1M& pane)
 {
+    if (pane.isSwitchedOn() && ListCount(pane.context) == 0) {
+        pane.context.foliosetSettingOn = true;
+        if (!NewList(pane))
+            return;
+    }
     FollowSwitch(pane);
-    if (pane.isSwitchedOn() && ListCount(pane.context) == 0)
-        NewList(pane);
-    else
-        PDECoreUpdateArgument(true, pane.session());
+    PDECoreUpdateArgument(true, pane.session());
 }
 
 void MoveList(FoliosetMain1M& pane, ItemID selected, ItemID target)
@@ -118,7 +124,10 @@ void FoliosetMain1MOnChangedItem(FoliosetMain1M& pane, PDEControlData& record)
     case kSwitch: FlipSwitch(pane); break;
     case kUpButton: MoveList(pane, selected, selected - 1); break;
     case kDownButton: MoveList(pane, selected, selected + 1); break;
-    case kNewButton: NewList(pane); break;
+    case kNewButton:
+        if (NewList(pane))
+            PDECoreUpdateArgument(true, pane.session());
+        break;
     case kDeleteButton: DeleteList(pane, selected); break;
     case kEditButton: EditList(pane, selected); break;
     default: break;

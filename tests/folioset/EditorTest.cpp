@@ -105,6 +105,48 @@ TEST_F(Editor, AConstraintTakesFinishStaplingOffTheRowThatIsShown)
         expect ticket FL-FinishStapling_02 CONT)");
 }
 
+TEST_F(Editor, ARowAddedOnAPrinterWithoutItsPunchTakesNoPunchingFromTheBody)
+{
+    printer.replaceInPpd("*OpenUI *FL-PunchSet", "*OpenUI *Elsewhere");
+    printer.replaceInPpd("*CloseUI: *FL-PunchSet", "*CloseUI: *Elsewhere");
+    auto job = printer.createJob();
+    job->ppdDictionary().set(u"PunchSet", u"True");
+    job->ppdDictionary().set(u"PunchOption", u"3holes");
+    host::PrintDialog dialog(std::move(job), host::Installation::at(BUILD_TREE));
+    const auto expectUnpunched = [] {
+        const DataBrowser rows(control(3006));
+        EXPECT_EQ(rows.cell(1, "hole"_cc).text, u"3 holes");
+        EXPECT_EQ(rows.cell(2, "hole"_cc).text.value_or(u""), u"");
+    };
+    play(dialog, R"(pane Folioset
+        click VQFs 1000
+        click VQFs 3009
+        type VQFs 3202 2
+        expect the new row unpunched
+        click VQFs 3300)",
+         {{"expect the new row unpunched", expectUnpunched}});
+    const auto list = saved(u"FL-Array").array().value_or(Array())[0].dictionary().value_or(Dictionary());
+    EXPECT_EQ(list[u"FL-PunchValue"], Value(Array{u"3holes", u"", u"3holes"}));
+}
+
+TEST_F(Editor, ThePunchSummaryKeepsTheBodysHolesOnceShown)
+{
+    auto job = printer.createJob();
+    job->ppdDictionary().set(u"PunchSet", u"True");
+    job->ppdDictionary().set(u"PunchOption", u"3holes");
+    host::PrintDialog dialog(std::move(job), host::Installation::at(BUILD_TREE));
+    const auto forget = [&] { dialog.job().ppdDictionary().remove(u"PunchSet"); };
+    play(dialog, R"(pane Folioset
+        click VQFs 1000
+        expect text VQFs 3003 3 holes
+        key Esc
+        forget the body's punching
+        click VQFs 1000
+        expect text VQFs 3003 3 holes
+        key Esc)",
+         {{"forget the body's punching", forget}});
+}
+
 TEST_F(Editor, EveryTextFitsAndTheCloseBoxCancels)
 {
     const auto allFits = [] {

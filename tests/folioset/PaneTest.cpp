@@ -68,6 +68,34 @@ TEST_F(Pane, AfterARefusedPrintEveryClickActsOnce)
          {{"double-click Up", [] { robot::click(control(1002), 2); }}});
 }
 
+TEST_F(Pane, ACancelledEditorLeavesTheSelectedListInView)
+{
+    const Array lists;
+    for (const char16_t* name : {u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J"})
+        lists.append(list(name, u"1"));
+    saveLists(lists);
+    const auto browser = [] { return DataBrowser(control(1001)); };
+    DataBrowser::ScrollPosition inView;
+    // At its own height the list shows all ten.
+    play(R"(pane Folioset
+        click VQFs 1000
+        shrink the list
+        select VQFs 1001 10
+        remember where it is
+        scroll to the top
+        click VQFs 1006
+        click VQFs 3301
+        expect it in view again)",
+         {{"shrink the list",
+           [&] { browser().control().setBounds(browser().control().bounds().resizedTo(206, 80)); }},
+          {"remember where it is", [&] { inView = browser().scrollPosition(); }},
+          {"scroll to the top", [&] { browser().setScrollPosition({}); }},
+          {"expect it in view again", [&] {
+               EXPECT_NE(inView, DataBrowser::ScrollPosition());
+               EXPECT_EQ(browser().scrollPosition(), inView);
+           }}});
+}
+
 TEST_F(Pane, DeletingAListThatTheFileLacksReloads)
 {
     saveLists({list(u"A", u"1"), list(u"B", u"2")});
