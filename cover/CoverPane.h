@@ -5,6 +5,9 @@
 #include "folioset/shared/Summary.h"
 #include "folioset/shared/WindowHandlers.h"
 
+#include <algorithm>
+#include <array>
+
 // The pane, for both layouts. Every setting is a PPD option, and goes into the ticket the moment it changes.
 
 namespace cover {
@@ -68,15 +71,23 @@ void OnCoverItemChanged(CoverPane&, const PDEControlData&);
 Status OnCoverWindowExpand(CoverPane&, const Event&);
 Status OnCoverWindowActivated(CoverPane&);
 
-/// The key table of a control table: its rows but the separators, none with related controls.
+/// The rows of a control table that its key table takes: all but the separators.
+constexpr std::size_t KeyRowsOf(ControlTable controls)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        controls, [](const ControlTableEntry& row) { return row.kind != ControlKind::Separator; }));
+}
+
+/// The key table of a control table, none of its rows with related controls. Its caller checks the count
+/// against `KeyRowsOf`, in a `static_assert` that names the two tables; rows beyond the count are left out.
 template <std::size_t Count>
 constexpr std::array<SetupPPDKeyTableEntry, Count> KeysOf(ControlTable controls)
 {
     std::array<SetupPPDKeyTableEntry, Count> keys{};
     std::size_t used = 0;
     for (const ControlTableEntry& row : controls) {
-        if (row.kind != ControlKind::Separator)
-            keys.at(used++) = {row.key, row.controlID};
+        if (row.kind != ControlKind::Separator && used < Count)
+            keys[used++] = {row.key, row.controlID};
     }
     return keys;
 }

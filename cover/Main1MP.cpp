@@ -49,6 +49,9 @@ constexpr shared::SummaryKeyEntry kSummaryKeyTable[] = {
 };
 
 constexpr std::size_t iCountSetupPPDKeyTableCoverMain1MP = 13;
+static_assert(
+    iCountSetupPPDKeyTableCoverMain1MP == KeyRowsOf(kControlTable),
+    "iCountSetupPPDKeyTableCoverMain1MP must count the rows of kControlTable that are not separators");
 constexpr auto SetupPPDKeyTableCoverMain1MP = KeysOf<iCountSetupPPDKeyTableCoverMain1MP>(kControlTable);
 const std::array cstDefinitionCoverMain1MP{EndRule()};
 

@@ -33,6 +33,9 @@ constexpr shared::SummaryKeyEntry kSummaryKeyTable[] = {
 };
 
 constexpr std::size_t iCountSetupPPDKeyTableCoverMain2MP = 10;
+static_assert(
+    iCountSetupPPDKeyTableCoverMain2MP == KeyRowsOf(kControlTable),
+    "iCountSetupPPDKeyTableCoverMain2MP must count the rows of kControlTable that are not separators");
 constexpr auto SetupPPDKeyTableCoverMain2MP = KeysOf<iCountSetupPPDKeyTableCoverMain2MP>(kControlTable);
 const std::array cstDefinitionCoverMain2MP{EndRule()};
 

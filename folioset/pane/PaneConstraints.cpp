@@ -4,7 +4,7 @@
 #include "folioset/editor/EditorTable.h"
 #include "folioset/pane/PaneControls.h"
 
-#include <array>
+#include <iterator>
 
 namespace folioset {
 
@@ -22,7 +22,7 @@ constexpr std::int32_t stRelatedStapleOptionStaticText[] = {kStapleControls.labe
 constexpr std::int32_t stRelatedPunchOptionStaticText[] = {kPunchControls.label};
 
 constexpr std::size_t iCountSetupPPDKeyTableFoliosetMain1M = 17;
-constexpr std::array<SetupPPDKeyTableEntry, iCountSetupPPDKeyTableFoliosetMain1M> kKeys{{
+constexpr SetupPPDKeyTableEntry kKeys[] = {
     {key::kSetting, pane::kSwitch},
     {key::kPunchOption, pane::kPunchPopup},
     {key::kStapleOption, pane::kStaplePopup},
@@ -42,7 +42,9 @@ constexpr std::array<SetupPPDKeyTableEntry, iCountSetupPPDKeyTableFoliosetMain1M
     {key::kStapleOff, kStapleControls.offSwitch},
     {key::kPunchOption, kPunchControls.popup, stRelatedPunchOptionStaticText},
     {key::kPunchOff, kPunchControls.offSwitch},
-}};
+};
+static_assert(iCountSetupPPDKeyTableFoliosetMain1M == std::size(kKeys),
+              "iCountSetupPPDKeyTableFoliosetMain1M must count the rows of SetupPPDKeyTableFoliosetMain1M");
 
 } // namespace
 
