@@ -79,14 +79,17 @@ constexpr std::size_t KeyRowsOf(ControlTable controls)
 }
 
 /// The key table of a control table, none of its rows with related controls. Its caller checks the count
-/// against `KeyRowsOf`, in a `static_assert` that names the two tables; rows beyond the count are left out.
+/// against `KeyRowsOf`, in a `static_assert` that names the two tables; a count that still disagrees stops
+/// the compile-time evaluation here.
 template <std::size_t Count>
 constexpr std::array<SetupPPDKeyTableEntry, Count> KeysOf(ControlTable controls)
 {
+    if (KeyRowsOf(controls) != Count)
+        throw "the key table's count disagrees with the rows of its control table";
     std::array<SetupPPDKeyTableEntry, Count> keys{};
     std::size_t used = 0;
     for (const ControlTableEntry& row : controls) {
-        if (row.kind != ControlKind::Separator && used < Count)
+        if (row.kind != ControlKind::Separator)
             keys[used++] = {row.key, row.controlID};
     }
     return keys;
