@@ -65,6 +65,10 @@ void Walk::takeTurn()
 
 void Walk::review()
 {
+    // Whatever comes to the front ends the turn: when it goes, the window that comes to the front is
+    // activated, not the one that was turned to, which has not seen what changed meanwhile.
+    if (frontWindow() != m_frontWhenTurned)
+        m_turnedTo = {};
     if (m_audit.checkFile() && otherThan(*m_lastSeat).blockedMoves > 0)
         m_journal.tally("changes behind the other dialog's modal window");
     for (const Window& window : visibleWindows()) {

@@ -50,7 +50,8 @@ private:
 
     std::array<Seat, 2> m_seats{{{'A'}, {'B'}}};
     Seat* m_lastSeat = nullptr;
-    /// A dialog that is turned to keeps its device window in front, and can be worked all the same.
+    /// A dialog that is turned to keeps its device window in front, and can be worked all the same until
+    /// another window comes to the front.
     platform::Window m_turnedTo;
     platform::Window m_frontWhenTurned;
 

@@ -47,6 +47,15 @@ TEST(PrintJob, SaysWhyAPpdCannotBeRead)
     }
 }
 
+TEST(PrintJob, ReadsAPpdThatNamesItsModelTwice)
+{
+    // libcups loses the first name: a leak of its own, which the sanitized build lets pass.
+    const ScratchPrinter scratch;
+    scratch.appendToPpd("*NickName: \"TREVAL OSPREN corvane 761, again\"\n");
+    const auto job = scratch.createJob();
+    EXPECT_STREQ(job->ppd().nickname, "TREVAL OSPREN corvane 761, again");
+}
+
 TEST(PrintJob, ItsSessionAndHandlesDieWithItAndAreNotReused)
 {
     const ScratchPrinter scratch;

@@ -1,0 +1,12 @@
+// Built into every program of the sanitized build, where LeakSanitizer asks for it at exit. A library's copy
+// would not do: the runtime's own empty default comes first.
+
+// libcups keeps a copy of each "*NickName" line of a PPD and frees only the last one, so that a PPD with two
+// of them loses the first copy whenever it is read. Nothing narrower than the parser can be named: libcups
+// keeps no frame pointers, so no frame past the parser's can be trusted in a stack that starts in it. This
+// hides a PPD that is never closed as well; but each one is owned by a PrintJob, and a lost PrintJob is still
+// reported.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:^_ppdOpen$\n";
+}
