@@ -6,6 +6,8 @@
 #include "platform/foundation/Files.h"
 #include "platform/foundation/System.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -45,22 +47,24 @@ String TimeStampKey(const PDECoreContext& context)
     return platform::format(u"%@.%@", {kTimeStampKey, context.pluginName});
 }
 
+std::uint32_t StampIn(const PreferenceFile& file, PrintSession session)
+{
+    return GetTimeStampFromDictionary(session, Read(PathOf(file, session)));
+}
+
 bool Write(const PreferenceFile& file, PrintSession session, const Dictionary& content)
 {
     PDECoreContext* context = PDECoreGetContextArgument(session);
     if (!context)
         return false;
-    context->*file.stamp = platform::secondsSince1904();
+    // Later than the file's own stamp, also within the second of the last write: a dialog that read that one
+    // would otherwise never see this one, and its next save could undo it.
+    context->*file.stamp = std::max(platform::secondsSince1904(), StampIn(file, session) + 1);
     // The file holds the stamp's 32 bits as a signed number, which has been negative since 1972.
     content.set(TimeStampKey(*context), static_cast<std::int32_t>(context->*file.stamp));
 
     const std::optional<String> path = PathOf(file, session);
     return path && WriteDictionaryToPlistFile(content, *path);
-}
-
-std::uint32_t StampIn(const PreferenceFile& file, PrintSession session)
-{
-    return GetTimeStampFromDictionary(session, Read(PathOf(file, session)));
 }
 
 bool IsUpdated(const PreferenceFile& file, PrintSession session)

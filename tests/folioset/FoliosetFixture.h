@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace test {
 
 using namespace platform;
@@ -36,8 +38,10 @@ protected:
     {
         tick();
         printer.setInList(ScratchPrinter::kPreferences, {u"FL-Array"}, lists);
+        // As a dialog stamps it: later than the file's stamp, even in the second of the last write.
+        const auto held = static_cast<std::uint32_t>(saved(u"LastUpdated.Folioset").int32().value_or(0));
         printer.setInList(ScratchPrinter::kPreferences, {u"LastUpdated.Folioset"},
-                          static_cast<std::int32_t>(secondsSince1904()));
+                          static_cast<std::int32_t>(std::max(secondsSince1904(), held + 1)));
     }
 
     Value saved(StringView key) const { return printer.readList(ScratchPrinter::kPreferences)[key]; }

@@ -61,7 +61,8 @@ class InTheRealHost(unittest.TestCase):
         preferences = self.root / "home/Library/Preferences/trevalospren.printers.761.Sample.plist"
         stamp = plistlib.loads(preferences.read_bytes())["LastUpdated.Fixture"]
         self.assertLess(stamp, 0)
-        self.assertTrue(before <= stamp + 2**32 <= seconds_since_1904())
+        # Print saves twice, and a write in the second of the one before goes a second ahead of it.
+        self.assertTrue(before <= stamp + 2**32 <= seconds_since_1904() + 2)
 
     def test_cancel_writes_no_file(self):
         before = self.files()

@@ -51,6 +51,29 @@ TEST_F(Preferences, ADialogNoticesALaterWriteOfItsOwnPlugInOnly)
     EXPECT_FALSE(PDECoreIsUserPListUpdated(session));
 }
 
+TEST_F(Preferences, AWriteInTheSecondOfTheLastOneIsStillNoticed)
+{
+    DialogFixture twin(printer.createJob(), fixturePlugIn());
+    twin.start();
+    const auto write = [](const DialogFixture& writer) {
+        return WriteUserPlistDictionaryArgument(writer.session(),
+                                                CreateUserPListDictionaryArgument(writer.session()));
+    };
+    setYear(2027);
+    ASSERT_TRUE(write(twin));
+    PDECoreSyncUserPListTimeStamp(session);
+
+    for (const DialogFixture* writer : {&twin, &dialog, &twin}) {
+        ASSERT_TRUE(write(*writer));
+        const DialogFixture& reader = writer == &twin ? dialog : twin;
+        EXPECT_TRUE(PDECoreIsUserPListUpdated(reader.session())) << "the clock has not moved";
+        PDECoreSyncUserPListTimeStamp(reader.session());
+    }
+    setYear(2026);
+    ASSERT_TRUE(write(dialog));
+    EXPECT_TRUE(PDECoreIsUserPListUpdated(twin.session())) << "the clock went back";
+}
+
 TEST_F(Preferences, TheMachineWideFileHasItsOwnPathAndStamp)
 {
     constexpr StringView file = u"/Library/Preferences/trevalospren.printers.761.Sample.plist";
