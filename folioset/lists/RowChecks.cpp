@@ -24,7 +24,7 @@ void ForEachRowRule(const CSTHelpTable& table, PrintSession session, Visitor vis
 /// Marks the row and its list if the row breaks the rule, and tells whether it does.
 bool MarkIfBroken(const RowRule& rule, FoliosetRow& row, FoliosetListEntry& list)
 {
-    if (!row.isException() || !bFLCstMatchConditionArgument(rule, row))
+    if (!row.isException() || !bFLCstMatchConditionArgument(rule, list, row))
         return false;
     row.conflict = true;
     list.conflictMark = true;
