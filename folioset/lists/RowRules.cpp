@@ -95,14 +95,30 @@ std::optional<RowRule> PrepareRowRule(const CSTHelpTable& table, const CSTRule& 
     return prepared;
 }
 
-bool bFLCstMatchConditionArgument(const RowRule& rule, const FoliosetListEntry& list, const FoliosetRow& row)
+bool bFLCstMatchConditionArgument(RowRule& rule, const FoliosetListEntry& list, const FoliosetRow& row)
 {
     ConditionResults results = rule.settled;
+    std::size_t combination = 0;
+    std::size_t varying = 0;
+    const auto meet = [&](std::size_t number, const std::optional<String>& value,
+                          const CSTConditionItem& condition) {
+        const bool holds = TextMeets(value, condition);
+        results[number] = holds;
+        combination = combination << 1 | std::size_t{holds};
+        ++varying;
+    };
     for (const auto& [number, field, condition] : rule.listConditions)
-        results[number] = TextMeets(list.*field, *condition);
+        meet(number, list.*field, *condition);
     for (const auto& [number, field, condition] : rule.rowConditions)
-        results[number] = TextMeets(row.*field, *condition);
-    return EvaluateExpression(rule.tokens, results, kRowExpression);
+        meet(number, row.*field, *condition);
+
+    if (varying > RowRule::kMostRemembered)
+        return EvaluateExpression(rule.tokens, results, kRowExpression);
+    if (!rule.evaluated[combination]) {
+        rule.evaluated[combination] = true;
+        rule.held[combination] = EvaluateExpression(rule.tokens, results, kRowExpression);
+    }
+    return rule.held[combination];
 }
 
 } // namespace folioset

@@ -5,6 +5,8 @@
 #include "core/constraints/ValueCache.h"
 #include "folioset/PluginContext.h"
 
+#include <bitset>
+
 // The rule list's rules as they apply to one row of a list. A row has the settings of its own and the punch
 // and staple option of its list. Unlike the passes over controls they know neither IDENT_NOT nor
 // IDENT_EMPTY, and take a key's text before its number.
@@ -47,10 +49,17 @@ struct RowRule {
     std::vector<Varying<ListField>> listConditions;
     std::vector<Varying<RowField>> rowConditions;
     std::span<const std::int32_t> tokens;
+
+    // What the expression gave for each combination of the list's and the row's conditions that has come
+    // up, so that all rows that meet the same of them share one evaluation. A rule with more of them than
+    // this is evaluated for each row.
+    static constexpr std::size_t kMostRemembered = 6;
+    std::bitset<std::size_t{1} << kMostRemembered> evaluated;
+    std::bitset<std::size_t{1} << kMostRemembered> held;
 };
 
 /// None for a rule that lacks some of its conditions, and so holds for no row.
 std::optional<RowRule> PrepareRowRule(const CSTHelpTable&, const CSTRule&, JobValues&);
-bool bFLCstMatchConditionArgument(const RowRule&, const FoliosetListEntry&, const FoliosetRow&);
+bool bFLCstMatchConditionArgument(RowRule&, const FoliosetListEntry&, const FoliosetRow&);
 
 } // namespace folioset

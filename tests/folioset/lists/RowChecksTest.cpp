@@ -113,6 +113,17 @@ TEST_F(RowChecks, EachListMeetsTheConditionsOnItsOwnOptions)
     context.currentList = 1;
     oFLCstUpdateUIConstraintsArgument(context);
     EXPECT_EQ(marks(1), "- ----");
+
+    // More conditions on the list and the row than a rule keeps the outcomes of.
+    const Array many{threeHoles, blank};
+    for (int i = 0; i < 5; ++i)
+        many.append(condition(key::kPrintType, u"IDENT_NEQU", u"Double"));
+    load({{.conditions = many,
+           .expression = u"0 1 IDENT_AND 2 IDENT_AND 3 IDENT_AND 4 IDENT_AND 5 IDENT_AND 6 IDENT_AND",
+           .object = naming(key::kPrintType)}});
+    oFLCstUpdateUIConstraintsFullArgument(context);
+    EXPECT_EQ(marks(0), "! --!-");
+    EXPECT_EQ(marks(1), "- ----");
 }
 
 TEST_F(RowChecks, ConditionsTakeTheValuesOfTheRowTheListAndTheJob)
