@@ -16,15 +16,15 @@ void ForEachRowRule(const CSTHelpTable& table, PrintSession session, Visitor vis
     for (std::size_t position = 0; position < rules.size(); ++position) {
         if (!bListEditEntry(rules[position].Object.FeatureName))
             continue;
-        if (const auto rule = PrepareRowRule(table, rules[position], job))
+        if (auto rule = PrepareRowRule(table, rules[position], job))
             visit(position, *rule);
     }
 }
 
 /// Marks the row and its list if the row breaks the rule, and tells whether it does.
-bool MarkIfBroken(const RowRule& rule, FoliosetRow& row, FoliosetListEntry& list)
+bool MarkIfBroken(RowRule& rule, FoliosetRow& row, FoliosetListEntry& list)
 {
-    if (!row.isException() || !bFLCstMatchConditionArgument(rule, row))
+    if (!row.isException() || !bFLCstMatchConditionArgument(rule, list, row))
         return false;
     row.conflict = true;
     list.conflictMark = true;
@@ -44,7 +44,7 @@ void oFLCstUpdateUIConstraintsFullArgument(FoliosetPluginContext& context)
         for (FoliosetRow& row : context.listRows[list])
             row.conflict = false;
     }
-    ForEachRowRule(*table, context.printSession, [&](std::size_t, const RowRule& rule) {
+    ForEachRowRule(*table, context.printSession, [&](std::size_t, RowRule& rule) {
         for (int list = 0; list < kMaxLists; ++list) {
             for (FoliosetRow& row : context.listRows[list])
                 MarkIfBroken(rule, row, context.listTable[list]);
@@ -62,7 +62,7 @@ void oFLCstUpdateUIConstraintsArgument(FoliosetPluginContext& context)
         row.conflict = false;
         row.changeRules.clear();
     }
-    ForEachRowRule(*table, context.printSession, [&](std::size_t position, const RowRule& rule) {
+    ForEachRowRule(*table, context.printSession, [&](std::size_t position, RowRule& rule) {
         const bool proposesChange = table->ruleSlots[position].instruction == M_OPE_VRCHG;
         for (FoliosetRow& row : context.currentRows()) {
             if (MarkIfBroken(rule, row, context.currentEntry()) && proposesChange

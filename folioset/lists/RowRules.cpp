@@ -2,7 +2,6 @@
 
 #include "core/constraints/Selections.h"
 #include "core/ppd/Keywords.h"
-#include "core/ppd/TicketChoices.h"
 
 #include <algorithm>
 
@@ -13,11 +12,12 @@ namespace {
 constexpr ComparisonDialect kRowComparison{.knowsEmpty = false};
 constexpr ExpressionDialect kRowExpression{.clearsOperand = false, .knowsNot = false};
 
-/// Where a key of the list editor has its value. With neither source it has none, and meets no condition.
+/// Where a key of the list editor has its value: in the row or in its list. With neither it has none, and
+/// meets no condition.
 struct RowValueEntry {
     StringView key;
     RowField field = nullptr;
-    bool inTicket = false;
+    ListField listField = nullptr;
 };
 
 constexpr std::size_t iCountPPDinDataBrowser = 10;
@@ -25,12 +25,12 @@ constexpr std::array<RowValueEntry, iCountPPDinDataBrowser> gstPPDinDB{{
     {key::kPrintType, &FoliosetRow::printType},
     {key::kInputSlot, &FoliosetRow::inputSlot},
     {key::kPunchSet, &FoliosetRow::punch},
-    {.key = key::kPunchOption, .inTicket = true},
+    {.key = key::kPunchOption, .listField = &FoliosetListEntry::punchOption},
     {key::kIndexPrint},
     {key::kTabPosition},
     {key::kTextOnTab, &FoliosetRow::textOnTab},
     {key::kStapleSet, &FoliosetRow::staple},
-    {.key = key::kStapleOption, .inTicket = true},
+    {.key = key::kStapleOption, .listField = &FoliosetListEntry::stapleOption},
     {key::kFinishStapling, &FoliosetRow::finishStapling},
 }};
 
@@ -89,19 +89,36 @@ std::optional<RowRule> PrepareRowRule(const CSTHelpTable& table, const CSTRule& 
             prepared.settled[number] = job.meet(*condition);
         else if (source->field)
             prepared.rowConditions.push_back({number, source->field, condition});
-        else if (source->inTicket)
-            prepared.settled[number] =
-                TextMeets(PDECustomGetJobTicketPPDDict(job.session(), source->key), *condition);
+        else if (source->listField)
+            prepared.listConditions.push_back({number, source->listField, condition});
     }
     return prepared;
 }
 
-bool bFLCstMatchConditionArgument(const RowRule& rule, const FoliosetRow& row)
+bool bFLCstMatchConditionArgument(RowRule& rule, const FoliosetListEntry& list, const FoliosetRow& row)
 {
     ConditionResults results = rule.settled;
+    std::size_t combination = 0;
+    std::size_t varying = 0;
+    const auto meet = [&](std::size_t number, const std::optional<String>& value,
+                          const CSTConditionItem& condition) {
+        const bool holds = TextMeets(value, condition);
+        results[number] = holds;
+        combination = combination << 1 | std::size_t{holds};
+        ++varying;
+    };
+    for (const auto& [number, field, condition] : rule.listConditions)
+        meet(number, list.*field, *condition);
     for (const auto& [number, field, condition] : rule.rowConditions)
-        results[number] = TextMeets(row.*field, *condition);
-    return EvaluateExpression(rule.tokens, results, kRowExpression);
+        meet(number, row.*field, *condition);
+
+    if (varying > RowRule::kMostRemembered)
+        return EvaluateExpression(rule.tokens, results, kRowExpression);
+    if (!rule.evaluated[combination]) {
+        rule.evaluated[combination] = true;
+        rule.held[combination] = EvaluateExpression(rule.tokens, results, kRowExpression);
+    }
+    return rule.held[combination];
 }
 
 } // namespace folioset

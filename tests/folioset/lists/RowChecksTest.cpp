@@ -95,13 +95,46 @@ TEST_F(RowChecks, ARowRecordsThePositionsOfItsFirst30ValueChanges)
     EXPECT_EQ(positions.back(), 31);
 }
 
-TEST_F(RowChecks, ConditionsTakeTheRowsValuesAndTheJobs)
+TEST_F(RowChecks, EachListMeetsTheConditionsOnItsOwnOptions)
+{
+    dialog.ticket().set(key::kPunchOption, u"3holes");
+    context.listTable[0].punchOption = u"3holes";
+    context.listTable[1].punchOption = u"2holes";
+    fill(0, {u"Single", u"Blank"});
+    fill(1, {u"Blank", u"Single"});
+    const Dictionary threeHoles = condition(key::kPunchOption, u"IDENT_EQU", u"3holes");
+    const Dictionary blank = condition(key::kPrintType, u"IDENT_EQU", u"Blank");
+    load({{.conditions = {threeHoles, blank},
+           .expression = u"0 1 IDENT_AND",
+           .object = naming(key::kPrintType)}});
+    oFLCstUpdateUIConstraintsFullArgument(context);
+    EXPECT_EQ(marks(0), "! --!-");
+    EXPECT_EQ(marks(1), "- ----");
+    context.currentList = 1;
+    oFLCstUpdateUIConstraintsArgument(context);
+    EXPECT_EQ(marks(1), "- ----");
+
+    // More conditions on the list and the row than a rule keeps the outcomes of.
+    const Array many{threeHoles, blank};
+    for (int i = 0; i < 5; ++i)
+        many.append(condition(key::kPrintType, u"IDENT_NEQU", u"Double"));
+    load({{.conditions = many,
+           .expression = u"0 1 IDENT_AND 2 IDENT_AND 3 IDENT_AND 4 IDENT_AND 5 IDENT_AND 6 IDENT_AND",
+           .object = naming(key::kPrintType)}});
+    oFLCstUpdateUIConstraintsFullArgument(context);
+    EXPECT_EQ(marks(0), "! --!-");
+    EXPECT_EQ(marks(1), "- ----");
+}
+
+TEST_F(RowChecks, ConditionsTakeTheValuesOfTheRowTheListAndTheJob)
 {
     using platform::ticket_key::kCopies;
     using platform::ticket_key::kLayoutRows;
     dialog.ticket().set(key::kPrintType, u"Double");
-    dialog.ticket().set(key::kPunchOption, u"3holes");
-    dialog.ticket().remove(key::kStapleOption);
+    // The ticket holds another list's options.
+    dialog.ticket().set(key::kPunchOption, u"2holes");
+    dialog.ticket().set(key::kStapleOption, u"2Staples");
+    context.listTable[0].punchOption = u"3holes";
     dialog.ticket().remove(u"Fold");
     dialog.ticket().remove(u"PageSize");
     dialog.job().printSettings().set(kCopies, 5);
