@@ -1,4 +1,5 @@
 #include "core/plugin/Module.h"
+#include "core/text/CharacterClasses.h"
 #include "core/text/DisplayText.h"
 #include "core/text/PageNumList.h"
 #include "core/util/Strings.h"
@@ -56,20 +57,13 @@ std::nullopt_t PageNumSetError(PageNumParseState& state, PageNumError error)
     return std::nullopt;
 }
 
-/// The digits that the number starts with, and 0 for none: a page takes no sign and no white space.
-std::int32_t LeadingDigits(StringView number)
-{
-    std::int32_t value = 0;
-    for (const char16_t digit : number.substr(0, number.find_first_not_of(u"0123456789")))
-        value = value * 10 + (digit - u'0');
-    return value;
-}
-
 std::optional<std::int32_t> PageNumParseGetIntValue(PageNumParseState& state, StringView number)
 {
     if (number.size() > kLongestPageNumber)
         return PageNumSetError(state, PageNumError::TooLong);
-    const std::int32_t page = LeadingDigits(number);
+    // A page takes no sign and no white space: a number that starts otherwise reads as 0.
+    const std::int32_t page =
+        !number.empty() && UnicodeIsDigit(number.front()) ? platform::leadingInteger(number) : 0;
     if (page < kSmallestPage || page > kLargestPage)
         return PageNumSetError(state, PageNumError::OutOfRange);
     return page;
