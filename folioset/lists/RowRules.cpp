@@ -2,6 +2,7 @@
 
 #include "core/constraints/Selections.h"
 #include "core/ppd/Keywords.h"
+#include "folioset/PluginContext.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/constraints/Expression.h"
 #include "core/constraints/RuleTable.h"
 #include "core/constraints/ValueCache.h"
-#include "folioset/PluginContext.h"
+#include "folioset/lists/Row.h"
 
 #include <bitset>
 
@@ -34,6 +34,7 @@ private:
     std::vector<PPDSelectionItem> m_selections;
 };
 
+struct FoliosetListEntry;
 using ListField = std::optional<String> FoliosetListEntry::*;
 
 /// A rule with everything settled that is the same for all lists and rows. It points into the rule table.
