@@ -5,6 +5,7 @@
 #include "host/scenario/Words.h"
 #include "platform/toolbox/Alert.h"
 #include "platform/toolbox/Events.h"
+#include "platform/toolbox/Menu.h"
 #include "platform/toolbox/Robot.h"
 
 #include <algorithm>
@@ -134,10 +135,53 @@ void expectText(Words& words, const PrintDialog&)
     require(text == words.rest(), "the control shows " + inQuotes(text));
 }
 
+/// Whether the popup's item or the radio group's button of that title is enabled, whatever its control is.
+bool isItemEnabled(const Control& control, StringView title)
+{
+    if (const Menu menu(control); menu) {
+        for (int item = 1; item <= menu.itemCount(); ++item) {
+            if (!menu.isSeparator(item) && menu.itemTitle(item) == title)
+                return menu.isItemEnabled(0) && menu.isItemEnabled(item);
+        }
+    } else if (control.kind() == ControlKind::RadioGroup) {
+        for (const Control& button : control.children()) {
+            if (button.title() == title)
+                return button.isEnabled();
+        }
+    } else {
+        throw Error("the control has no items");
+    }
+    throw Error("there is no such item");
+}
+
 template <bool enabled>
 void expectEnabled(Words& words, const PrintDialog&)
 {
-    require(onlyControl(words).isUsable() == enabled, enabled ? "it is disabled" : "it is enabled");
+    const Control control = findInFrontWindow(words.controlID());
+    if (words.atEnd()) {
+        require(control.isUsable() == enabled, enabled ? "it is disabled" : "it is enabled");
+        return;
+    }
+    const bool itemEnabled = isItemEnabled(control, fromUtf8(words.rest()));
+    if (enabled) {
+        require(itemEnabled, "the item is disabled");
+        require(control.isUsable(), "the item is enabled, but the control is disabled");
+    } else {
+        require(!itemEnabled || !control.isUsable(), "it is enabled");
+    }
+}
+
+/// Tries the choice as `choose` does, and expects it to change nothing.
+void expectRefused(Words& words, const PrintDialog& dialog)
+{
+    const Control control = reachable(findInFrontWindow(words.controlID()));
+    const String title = fromUtf8(words.rest());
+    isItemEnabled(control, title); // that there is such an item
+    const std::string shown = shownText(control);
+    const Value ticket = Value(dialog.job().ppdDictionary()).deepCopy();
+    require(!robot::choose(control, title), "it was chosen");
+    require(shownText(control) == shown, "the control shows " + inQuotes(shownText(control)) + " now");
+    require(Value(dialog.job().ppdDictionary()) == ticket, "the ticket has changed");
 }
 
 template <bool visible>
@@ -178,6 +222,7 @@ constexpr Step kSteps[] = {
     {"expect text", expectText, WithAlertUp::Works},
     {"expect enabled", expectEnabled<true>, WithAlertUp::Works},
     {"expect disabled", expectEnabled<false>, WithAlertUp::Works},
+    {"expect refused", expectRefused, WithAlertUp::Fails},
     {"expect visible", expectVisible<true>, WithAlertUp::Works},
     {"expect hidden", expectVisible<false>, WithAlertUp::Works},
     {"expect alert", expectAlert, WithAlertUp::Works},

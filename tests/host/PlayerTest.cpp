@@ -19,6 +19,10 @@ TEST_F(PlayerTest, PlaysInsideModalLoopsAndOnTheControlThatIsShowing)
         expect text Test 1 on
         choose Test 5 Blank sheet
         expect text Test 5 Blank sheet
+        expect enabled Test 5 Plain
+        expect disabled Test 5 Tab
+        expect refused Test 5 Tab
+        expect text Test 5 Blank sheet
         pane A
         expect text Test 1 off
         expect disabled Test 3
@@ -72,6 +76,12 @@ TEST_F(PlayerTest, StopsAtTheFirstFailureAndLeavesNoModalWindow)
         {"pane Summary\nselect pdlg 6 4", 2, "no such row"},
         {"expect text Test 5 Plai", 1, "shows \"Plain\""},
         {"expect enabled Test 3", 1, "is disabled"},
+        {"expect enabled Test 5 Tab", 1, "the item is disabled"},
+        {"expect disabled Test 5 Plain", 1, "is enabled"},
+        {"expect disabled Test 5 Tabs", 1, "no such item"},
+        {"expect enabled Test 1 On", 1, "has no items"},
+        {"expect refused Test 5 Blank sheet", 1, "was chosen"},
+        {"expect refused Test 4 Tab", 1, "hidden"},
         {"expect hidden Test 3", 1, "is visible"},
         {"expect ticket PageSize A3", 1, "has \"A4\""},
         {"expect ticket Unheard", 1, "no such key"},

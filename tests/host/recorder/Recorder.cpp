@@ -4,6 +4,7 @@
 #include "platform/printing/DialogExtension.h"
 #include "platform/toolbox/Alert.h"
 #include "platform/toolbox/Events.h"
+#include "platform/toolbox/Menu.h"
 #include "platform/toolbox/Nib.h"
 
 #include <dlfcn.h>
@@ -16,6 +17,8 @@ using namespace platform;
 constexpr FourCC kAskCommand = "ask?"_cc;
 constexpr ControlID kContent{"Test"_cc, 100};
 constexpr ControlID kObjection{"Test"_cc, 1};
+constexpr ControlID kPaper{"Test"_cc, 5};
+constexpr int kTabItem = 3; ///< of kPaper, which is never enabled
 
 constexpr std::string_view kWindows = R"(<nib signature="Test">
   <window name="Pane" size="300 200">
@@ -24,7 +27,7 @@ constexpr std::string_view kWindows = R"(<nib signature="Test">
       <button id="2" at="0 30 90 26" title="Edit" command="edit"/>
       <button id="3" at="100 30 90 26" title="Disabled" disabled="true"/>
       <button id="4" at="200 30 90 26" title="Hidden" hidden="true"/>
-      <popup id="5" at="0 60 200 24"><item title="Plain"/><item title="Blank sheet"/></popup>
+      <popup id="5" at="0 60 200 24"><item title="Plain"/><item title="Blank sheet"/><item title="Tab"/></popup>
     </pane>
   </window>
   <window name="Editor" title="Editor" size="300 100" default="12" cancel="13">
@@ -99,6 +102,7 @@ Status initialize(ExtensionContext context, std::uint32_t&, ExtensionReference, 
     const Window source = *createWindowFromDefinition(kWindows, u"Pane");
     const Control content = source.findControl(kContent);
     content.setBounds(pane.bounds());
+    Menu(content.find(kPaper)).setItemEnabled(kTabItem, false);
     pane.embed(content);
     source.dispose();
 
