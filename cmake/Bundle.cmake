@@ -17,6 +17,7 @@ function(add_bundle name)
   add_library(${name} MODULE ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
   target_link_options(${name} PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
+  optimise_when_linked(${name})
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${bundle}
     LINK_DEPENDS ${exports} INSTALL_RPATH "$ORIGIN/../../..")
 

@@ -18,3 +18,19 @@ if(SANITIZE)
   add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
   link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:leak_suppressions>")
 endif()
+
+# optimise_when_linked(<target>...): the platform library and the bundles are optimised over all their files when
+# they are linked, which leaves out the code that none of them reaches: that lowers the resident size at the start.
+# The static libraries that make up the bundles are compiled for it too. A sanitized build does without.
+function(optimise_when_linked)
+  if(SANITIZE)
+    return()
+  endif()
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE -flto=auto)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL STATIC_LIBRARY)
+      target_link_options(${target} PRIVATE -flto=auto)
+    endif()
+  endforeach()
+endfunction()

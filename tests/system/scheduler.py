@@ -40,6 +40,21 @@ DefaultAuthType None
 CONVERSIONS = "application/postscript application/vnd.cups-postscript 0 -\n"
 
 
+def lay_out(folder, socket):
+    """Writes the files of a scheduler that listens on SOCKET into FOLDER, and gives the command that runs it."""
+    (folder / "spool/tmp").mkdir(parents=True)
+    (folder / "cups-files.conf").write_text(FILES.format(folder=folder))
+    (folder / "cupsd.conf").write_text(SETTINGS.format(socket=socket))
+    (folder / "test.convs").write_text(CONVERSIONS)
+    return ["cupsd", "-f", "-c", folder / "cupsd.conf", "-s", folder / "cups-files.conf"]
+
+
+def queue_commands(name, with_ppd=True):
+    """The commands that add a queue that accepts jobs, with the sample's PPD or without any."""
+    ppd = ["-P", SAMPLE_ROOT / "etc/cups/ppd/Sample.ppd"] if with_ppd else []
+    return [["lpadmin", "-p", name, "-v", "ipp://127.0.0.1:9/", *ppd], ["cupsaccept", name]]
+
+
 class Scheduler:
     """Its queues accept jobs and never start them, so no filter or backend runs."""
 
@@ -47,11 +62,7 @@ class Scheduler:
         self.test = test
         self.socket = test.environment["CUPS_SERVER"]
         self.folder = test.scratch / "cups"
-        (self.folder / "spool/tmp").mkdir(parents=True)
-        (self.folder / "cups-files.conf").write_text(FILES.format(folder=self.folder))
-        (self.folder / "cupsd.conf").write_text(SETTINGS.format(socket=self.socket))
-        (self.folder / "test.convs").write_text(CONVERSIONS)
-        self.process = test.start("cupsd", "-f", "-c", self.folder / "cupsd.conf", "-s", self.folder / "cups-files.conf")
+        self.process = test.start(*lay_out(self.folder, self.socket))
         wait_for(self.answers, "cupsd")
 
     def answers(self):
@@ -64,9 +75,8 @@ class Scheduler:
         self.process.wait()
 
     def add_queue(self, name, with_ppd=True):
-        ppd = ["-P", SAMPLE_ROOT / "etc/cups/ppd/Sample.ppd"] if with_ppd else []
-        self.test.run_tool("lpadmin", "-p", name, "-v", "ipp://127.0.0.1:9/", *ppd)
-        self.test.run_tool("cupsaccept", name)
+        for command in queue_commands(name, with_ppd):
+            self.test.run_tool(*command)
 
     def documents(self):
         return [file.read_bytes() for file in sorted((self.folder / "spool").glob("d*"))]
