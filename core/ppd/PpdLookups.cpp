@@ -4,12 +4,15 @@
 #include "core/util/Strings.h"
 
 #include <algorithm>
+#include <strings.h>
 
 namespace core {
 
 namespace {
 
 constexpr std::string_view kInstallableGroup = "InstallableOptions";
+/// Marking it unmarks the page size, and the other way round.
+constexpr const char* kPageRegionOption = "PageRegion";
 
 std::optional<String> FromAscii(std::string_view bytes)
 {
@@ -33,6 +36,9 @@ bool MarkDefaultsAgain(const Dictionary& choices, ppd_file_t& ppd, const ppd_gro
     bool changed = false;
     if (group.name != kInstallableGroup && group.name != platform::kGeneralGroup) {
         for (ppd_option_t& option : platform::optionsOf(group)) {
+            // Passed over, as libcups passes over it when it marks the defaults.
+            if (strcasecmp(option.keyword, kPageRegionOption) == 0)
+                continue;
             if (!choices.contains(platform::fromUtf8(option.keyword)) && MarkDefaultAgain(ppd, option))
                 changed = true;
         }

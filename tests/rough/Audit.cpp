@@ -25,6 +25,49 @@ std::vector<Value> without(std::vector<Value> lists, const std::vector<Value>& o
     return lists;
 }
 
+/// As loading the lists names a list that has none: a word, the list's place in two digits, and a tilde.
+bool hasMadeName(const Value& list)
+{
+    const String name = nameOf(list);
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    return name.size() >= 3 && name.back() == u'~' && isDigit(name[name.size() - 2])
+           && isDigit(name[name.size() - 3]);
+}
+
+bool isSameButForName(const Value& one, const Value& other)
+{
+    const auto rest = [](const Value& list) {
+        Dictionary::Entries entries;
+        for (const auto& [key, value] : list.dictionary().value_or(Dictionary())) {
+            if (key != u"FL-Name")
+                entries.emplace(key, value);
+        }
+        return entries;
+    };
+    return rest(one) == rest(other);
+}
+
+/// Takes out of both each list without a name that has come back with the same rows under a made name, and
+/// returns the names made.
+std::vector<String> takeOutNamed(std::vector<Value>& lost, std::vector<Value>& gained)
+{
+    std::vector<String> named;
+    for (auto list = lost.begin(); list != lost.end();) {
+        const auto twin = std::ranges::find_if(gained, [&](const Value& other) {
+            return list->dictionary() && nameOf(*list).empty() && hasMadeName(other)
+                   && isSameButForName(*list, other);
+        });
+        if (twin == gained.end()) {
+            ++list;
+            continue;
+        }
+        named.push_back(nameOf(*twin));
+        gained.erase(twin);
+        list = lost.erase(list);
+    }
+    return named;
+}
+
 std::string inOneLine(const Rows& rows)
 {
     std::string line;
@@ -86,8 +129,15 @@ bool Audit::checkFile()
     const Lists before = std::exchange(m_lists, read());
     const Lists lost = without(without(before, m_lists), m_damaged);
     const Lists gained = without(m_lists, before);
-    checkLost(lost);
-    checkGained(gained);
+    // A list saved without a name is given one when the lists are next loaded, as if it had been renamed.
+    Lists lostForGood = lost;
+    Lists gainedForGood = gained;
+    for (const String& name : takeOutNamed(lostForGood, gainedForGood)) {
+        m_madeNames.push_back(name);
+        m_journal.tally("lists named on loading");
+    }
+    checkLost(lostForGood);
+    checkGained(gainedForGood);
 
     // Two dialogs can make the very same list, and of such twins either may be the one that came or went.
     const auto reversed = [](const Lists& lists) { return Lists(lists.rbegin(), lists.rend()); };
@@ -155,13 +205,22 @@ void Audit::checkPane(const Window& window, const PrintJob& job)
     for (const ItemID item : browser.items())
         shown.push_back(toUtf8(nameAt(item)));
     Rows saved;
-    for (std::size_t i = 0; i < std::min(m_lists.size(), kMostListsShown); ++i)
-        saved.push_back(toUtf8(nameOf(m_lists[i])));
+    bool isBehind = false;
+    for (std::size_t i = 0; i < std::min(m_lists.size(), kMostListsShown); ++i) {
+        const String name = nameOf(m_lists[i]);
+        // The other dialog may have loaded and named the lists after this one was activated.
+        const bool showsUnnamed =
+            i < shown.size() && shown[i].empty() && std::ranges::count(m_madeNames, name) > 0;
+        isBehind |= showsUnnamed;
+        saved.push_back(showsUnnamed ? std::string() : toUtf8(name));
+    }
     expectEqual("the lists shown", shown, saved);
 
+    // Which list such a dialog prints is known only once it has loaded the lists again.
     const bool isInForce = controlOf(window, pane::kSwitch).value() != 0 && browser.selection() != 0;
     std::erase_if(m_chosen, [&](const Choice& choice) { return choice.session == job.session(); });
-    m_chosen.push_back({job.session(), isInForce ? nameAt(browser.selection()) : u""});
+    if (!isBehind)
+        m_chosen.push_back({job.session(), isInForce ? nameAt(browser.selection()) : u""});
 }
 
 void Audit::checkOpenedEditor(const Window& window, const PrintJob& job)

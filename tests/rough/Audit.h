@@ -66,6 +66,9 @@ private:
     /// Each editor, with the name that it opened with.
     std::vector<std::pair<platform::Window, platform::String>> m_editors;
     std::vector<Choice> m_chosen; ///< forgotten when the lists change
+    /// Given by loading to lists saved without a name, which a dialog that has not loaded them since shows
+    /// without one.
+    std::vector<platform::String> m_madeNames;
 };
 
 } // namespace test

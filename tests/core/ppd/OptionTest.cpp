@@ -137,6 +137,44 @@ TEST_F(Option, DefaultsAreMarkedAgainOnlyForOptionsThatNobodyOwns)
     EXPECT_FALSE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
 }
 
+TEST_F(Option, DefaultsAreNotMarkedAgainForThePageRegion)
+{
+    // Marking either of the two unmarks the other, so only the page size may be set back.
+    m_scratch.write(u"/etc/cups/ppd/Small.ppd", R"(*PPD-Adobe: "4.3"
+*OpenGroup: Paper/Paper
+*OpenUI *PageSize/Paper size: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: ""
+*PageSize Letter/US Letter: ""
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Paper region: PickOne
+*DefaultPageRegion: A4
+*PageRegion A4/A4: ""
+*PageRegion Letter/US Letter: ""
+*CloseUI: *PageRegion
+*OpenUI *Tray/Tray: PickOne
+*DefaultTray: Upper
+*Tray Upper/Upper: ""
+*Tray Lower/Lower: ""
+*CloseUI: *Tray
+*CloseGroup: Paper
+)");
+    m_job = m_scratch.createJob(u"Small");
+    ppdMarkDefaults(ppd());
+    ppdMarkOption(ppd(), "PageSize", "Letter");
+    ppdMarkOption(ppd(), "Tray", "Lower");
+    const Dictionary kept{{u"PageSize", u"Letter"}};
+    EXPECT_TRUE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "PageSize", "Letter"));
+    EXPECT_FALSE(ppdFindMarkedChoice(ppd(), "PageRegion"));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "Tray", "Upper"));
+    EXPECT_FALSE(PPDUIOptionDefaultCheckDictionary(kept, ppd()));
+
+    EXPECT_TRUE(PPDUIOptionDefaultCheckDictionary(Dictionary(), ppd()));
+    EXPECT_TRUE(ppdIsMarked(ppd(), "PageSize", "A4"));
+    EXPECT_FALSE(ppdFindMarkedChoice(ppd(), "PageRegion"));
+}
+
 /// libcups makes no subgroups of its own. This one takes the group's options over while it lives.
 class Subgroup {
 public:
