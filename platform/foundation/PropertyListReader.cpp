@@ -140,8 +140,21 @@ Value parse(std::string_view xml)
 
 Value parsePropertyList(std::string_view xml)
 {
+    return parsePropertyList(xml, {});
+}
+
+Value parsePropertyList(std::string_view xml, std::initializer_list<StringView> path)
+{
     static ContentCache<Value> lists(parse, kCachedLists);
-    return lists.decode(xml).deepCopy();
+    // The cached tree is shared: it is only looked into here, and what leaves is a copy.
+    Value part = lists.decode(xml);
+    for (const StringView key : path) {
+        const std::optional<Dictionary> dictionary = part.dictionary();
+        if (!dictionary)
+            return {};
+        part = (*dictionary)[key];
+    }
+    return part.deepCopy();
 }
 
 } // namespace platform

@@ -49,6 +49,46 @@ TEST(PropertyList, ChangingWhatWasReadDoesNotChangeTheNextReading)
     }
 }
 
+TEST(PropertyList, APartIsTheCallersOwnCopyOfJustThatPart)
+{
+    const Dictionary inner{{u"list", Array{Dictionary{{u"x", 1}}}}, {u"flag", true}};
+    const Dictionary whole{{u"group", Dictionary{{u"inner", inner}, {u"name", u"g"}}}, {u"other", 2}};
+    const std::string xml = serializePropertyList(whole).value();
+    const Value untouched = Value(whole).deepCopy();
+
+    const struct {
+        std::initializer_list<StringView> path;
+        Value part;
+    } cases[] = {
+        {{}, whole},
+        {{u"group"}, whole[u"group"]},
+        {{u"group", u"inner"}, inner},
+        {{u"group", u"inner", u"flag"}, true},
+        {{u"other"}, 2},
+        {{u"absent"}, Value()},
+        {{u"group", u"absent", u"inner"}, Value()},
+        // A step through anything but a dictionary leads nowhere.
+        {{u"other", u"x"}, Value()},
+        {{u"group", u"inner", u"list", u"x"}, Value()},
+    };
+    for (const auto& [path, part] : cases) {
+        for (int reading = 0; reading < 2; ++reading) {
+            const Value read = parsePropertyList(xml, path);
+            EXPECT_EQ(read, part) << path.size();
+            // Each container that the caller got, at any depth, is its own to change.
+            if (const auto dictionary = read.dictionary()) {
+                dictionary->set(u"added", 1);
+                if (const auto group = (*dictionary)[u"inner"].dictionary())
+                    group->remove(u"flag");
+                if (const auto list = (*dictionary)[u"list"].array())
+                    (*list)[0].dictionary()->set(u"x", 2);
+            }
+            EXPECT_EQ(parsePropertyList(xml), untouched);
+        }
+    }
+    EXPECT_FALSE(parsePropertyList("<plist><dict><key>a</key></dict></plist>", {u"a"}));
+}
+
 TEST(PropertyList, KeepsEveryTypeAndTextExactly)
 {
     const Dictionary values = everyType();
