@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/toolbox/qt/Conversions.h"
-
-#include <QXmlStreamReader>
+#include "platform/toolbox/qt/DefinitionTags.h"
 
 #include <array>
 
@@ -29,7 +28,7 @@ std::optional<T> meaningOf(QStringView text, const Word<T> (&words)[count])
 /// no sense also stops the reader with an error.
 class Attributes {
 public:
-    explicit Attributes(QXmlStreamReader& xml)
+    explicit Attributes(TagReader& xml)
         : m_xml(xml)
         , m_values(xml.attributes())
     {
@@ -84,8 +83,8 @@ private:
         return value;
     }
 
-    QXmlStreamReader& m_xml;
-    QXmlStreamAttributes m_values;
+    TagReader& m_xml;
+    const QXmlStreamAttributes& m_values;
 };
 
 } // namespace platform
