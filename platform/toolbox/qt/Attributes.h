@@ -30,7 +30,7 @@ class Attributes {
 public:
     explicit Attributes(TagReader& xml)
         : m_xml(xml)
-        , m_values(xml.attributes())
+        , m_pieces(xml.pieces())
     {
     }
 
@@ -66,7 +66,10 @@ private:
     static constexpr int kMaxPixels = 8192;
     static constexpr Word<bool> kFlags[] = {{u"true", true}, {u"false", false}};
 
-    QStringView raw(const char* name) const { return m_values.value(QLatin1String(name)); }
+    QStringView raw(const char* name) const
+    {
+        return TagReader::attributeIn(m_pieces, QLatin1StringView(name));
+    }
 
     static std::optional<int> toNumber(QStringView text)
     {
@@ -84,7 +87,7 @@ private:
     }
 
     TagReader& m_xml;
-    const QXmlStreamAttributes& m_values;
+    QStringView m_pieces;
 };
 
 } // namespace platform

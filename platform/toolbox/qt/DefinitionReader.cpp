@@ -77,7 +77,20 @@ std::shared_ptr<const DefinitionTags> tokenize(std::string_view xml)
             return tags;
         if (!reader.isStartElement() && !reader.isEndElement())
             continue;
-        tags->tags.push_back({reader.isStartElement(), reader.name().toString(), reader.attributes()});
+        Tag& tag = tags->tags.emplace_back(Tag{.isStart = reader.isStartElement()});
+        if (tag.isStart) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            qsizetype size = reader.name().size() + 1;
+            for (const QXmlStreamAttribute& attribute : attributes)
+                size += attribute.qualifiedName().size() + attribute.value().size() + 2;
+            tag.pieces.reserve(size);
+            tag.pieces.append(reader.name()).append(QChar(0));
+            for (const QXmlStreamAttribute& attribute : attributes)
+                tag.pieces.append(attribute.qualifiedName())
+                    .append(QChar(0))
+                    .append(attribute.value())
+                    .append(QChar(0));
+        }
         depth += reader.isStartElement() ? 1 : -1;
         if (depth == 0)
             return tags;

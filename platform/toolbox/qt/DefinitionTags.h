@@ -11,8 +11,9 @@ namespace platform {
 /// over as QXmlStreamReader passes over it.
 struct Tag {
     bool isStart = false;
-    QString name;
-    QXmlStreamAttributes attributes;
+    /// A start tag's name, then each attribute's name and value, each piece ended by a zero, which XML
+    /// cannot carry; one string keeps a bundle's tags small.
+    QString pieces;
 };
 
 /// The tags of a text's root element in order, made once for a text that is read many times. When the text
@@ -43,16 +44,41 @@ public:
             depth += m_current->isStart ? 1 : -1;
     }
 
-    QStringView name() const { return m_current ? QStringView(m_current->name) : QStringView(); }
-    const QXmlStreamAttributes& attributes() const
-    {
-        static const QXmlStreamAttributes kNone;
-        return m_current ? m_current->attributes : kNone;
-    }
+    QStringView name() const { return pieceAt(pieces(), 0); }
+    /// The current start tag's name and attributes, as `Tag::pieces`; they stay while the reader goes on.
+    QStringView pieces() const { return m_current ? QStringView(m_current->pieces) : QStringView(); }
     void raiseError() { m_failed = true; }
     bool hasError() const { return m_failed; }
 
+    /// The value of the attribute of that name among a tag's pieces, or nothing.
+    static QStringView attributeIn(QStringView pieces, QLatin1StringView name)
+    {
+        // Past the tag's name; each piece ends with a zero, so no search runs past the end.
+        for (qsizetype at = pieces.indexOf(QChar(0)) + 1; at > 0 && at < pieces.size();) {
+            qsizetype end = at;
+            bool isSame = true;
+            for (; pieces[end] != QChar(0); ++end) {
+                const qsizetype index = end - at;
+                isSame = isSame && index < name.size()
+                         && pieces[end].unicode() == static_cast<unsigned char>(name.data()[index]);
+            }
+            isSame = isSame && end - at == name.size();
+            const qsizetype valueStart = end + 1;
+            for (end = valueStart; pieces[end] != QChar(0); ++end) {}
+            if (isSame)
+                return pieces.sliced(valueStart, end - valueStart);
+            at = end + 1;
+        }
+        return {};
+    }
+
 private:
+    static QStringView pieceAt(QStringView pieces, qsizetype at)
+    {
+        const QStringView rest = pieces.sliced(std::min(at, pieces.size()));
+        return rest.first(std::max<qsizetype>(rest.indexOf(QChar(0)), 0));
+    }
+
     bool readNext()
     {
         if (m_failed)
