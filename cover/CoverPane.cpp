@@ -32,8 +32,7 @@ CoverPane::CoverPane(const CoverLayout& layout, DialogState dialog, PrintSession
     : layout(layout)
     , dialog(dialog)
     , printSession(session)
-    , controls(layout.controls, DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), kMainGroup),
-               session)
+    , controls(layout.controls, MyEntryPListCreateCustomGroupArgument(session, kMainGroup), session)
 {
 }
 

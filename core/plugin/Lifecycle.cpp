@@ -25,14 +25,14 @@ std::optional<std::size_t> FindModel(PrintSession session)
 
 bool IsEnabled(StringView pluginName)
 {
-    return BooleanAt(MyPListCreateCustomInfoDictionary(pluginName), kEnableKey).value_or(false);
+    return MyPListCreateCustomInfoValue({pluginName, kEnableKey}).boolean().value_or(false);
 }
 
 void DescribePrinter(PDECoreContext& context, std::size_t model)
 {
     if (const auto printer = context.session.currentPrinter())
         context.queueID = printer->id;
-    context.encryptTargetKeys = ArrayAt(MyPListCreateRootDictionary(), kEncryptTargetKeysKey);
+    context.encryptTargetKeys = MyPListCreateCustomInfoValue({kEncryptTargetKeysKey}).array();
     context.encryptionType = MyPPDModelGetEncryptionType(model);
     context.encryptionKeyID = MyPPDModelGetEncryptionKeyID(model);
     context.encryptionModelID = MyPPDModelGetEncryptionModelID(model);

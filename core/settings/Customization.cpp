@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kDefaultBonjourTimeout = 1s;
 
 std::optional<Dictionary> TimeoutsOf(StringView service, PrintSession session)
 {
-    return session ? DictionaryAt(MyPListCreateCustomInfoDictionary(kTimeoutGroup), service) : std::nullopt;
+    return session ? MyPListCreateCustomInfoValue({kTimeoutGroup, service}).dictionary() : std::nullopt;
 }
 
 std::optional<std::chrono::milliseconds> TimeoutOf(StringView service, PrintSession session)
@@ -59,9 +59,14 @@ std::optional<Dictionary> MyPListCreateRootDictionary()
     return MyPListCreateFromPathString(PDECoreCopyPDEPlistPathString()).dictionary();
 }
 
+Value MyPListCreateCustomInfoValue(std::initializer_list<StringView> keys)
+{
+    return MyPListCreateFromPathString(PDECoreCopyPDEPlistPathString(), keys);
+}
+
 std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key)
 {
-    return DictionaryAt(MyPListCreateRootDictionary(), key);
+    return MyPListCreateCustomInfoValue({key}).dictionary();
 }
 
 std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSession session)
@@ -70,6 +75,14 @@ std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSessio
     if (!context || !context->modelKey)
         return std::nullopt;
     return MyPListCreateCustomInfoDictionary(context->pluginName);
+}
+
+std::optional<Dictionary> MyEntryPListCreateCustomGroupArgument(PrintSession session, StringView group)
+{
+    const PDECoreContext* context = PDECoreGetContextArgument(session);
+    if (!context || !context->modelKey)
+        return std::nullopt;
+    return MyPListCreateCustomInfoValue({context->pluginName, group}).dictionary();
 }
 
 std::int32_t GetSnmpTimeoutCountArgument(PrintSession session)
@@ -108,7 +121,7 @@ void ClearCustomPaperListArgument(CustomPaperList& list)
 Result<TextLengthLimits> GetCustomInfoTextLength(PrintSession session, StringView groupKey,
                                                  StringView controlKey)
 {
-    const auto group = DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), groupKey);
+    const auto group = MyEntryPListCreateCustomGroupArgument(session, groupKey);
     const auto rule = DictionaryAt(DictionaryAt(group, controlKey), kTextInfoKey);
     const std::unique_ptr<TextInfo> info = rule ? CreateTextInfoWithDictionary(*rule) : nullptr;
     if (!info)

@@ -19,10 +19,14 @@ inline constexpr StringView kEnableKey = u"Enable";
 inline constexpr StringView kTextInfoKey = u"TextInfo";
 
 std::optional<Dictionary> MyPListCreateRootDictionary();
+/// What the keys lead to, one inside the other, from the top of the list; only that much is read out.
+Value MyPListCreateCustomInfoValue(std::initializer_list<StringView> keys);
 /// A top-level group, or a plug-in's entry by its name.
 std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key);
 /// The entry of the session's plug-in; none until Initialize has found a supported model.
 std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSession);
+/// One group of that entry, for a caller that needs no more of it.
+std::optional<Dictionary> MyEntryPListCreateCustomGroupArgument(PrintSession, StringView group);
 
 std::int32_t GetSnmpTimeoutCountArgument(PrintSession);
 std::chrono::microseconds GetSnmpTimeoutArgument(PrintSession);

@@ -7,8 +7,13 @@ namespace core {
 
 Value MyPListCreateFromPathString(StringView path)
 {
+    return MyPListCreateFromPathString(path, {});
+}
+
+Value MyPListCreateFromPathString(StringView path, std::initializer_list<StringView> keys)
+{
     const std::optional<std::string> xml = platform::readFile(path);
-    return xml ? platform::parsePropertyList(*xml) : Value();
+    return xml ? platform::parsePropertyList(*xml, keys) : Value();
 }
 
 std::optional<Dictionary> MyPListCreateDictionaryMutableFromPath(StringView path)

@@ -6,6 +6,8 @@ namespace core {
 
 /// The missing value when the file cannot be read or parsed. The result is the caller's own to change.
 Value MyPListCreateFromPathString(StringView path);
+/// Only the part that the keys lead to, one inside the other; the missing value where there is none.
+Value MyPListCreateFromPathString(StringView path, std::initializer_list<StringView> keys);
 std::optional<Dictionary> MyPListCreateDictionaryMutableFromPath(StringView path);
 /// For a caller that only reads.
 std::optional<const Dictionary> MyPListCreateDictionaryFromPath(StringView path);

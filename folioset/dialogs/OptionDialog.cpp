@@ -69,8 +69,7 @@ std::optional<String> StoredValue(StringView key, const PDEControlData& record, 
 OptionDialogData::OptionDialogData(const OptionDialogDesign& design, PrintSession session)
     : design(design)
     , session(session)
-    , controls(design.controls,
-               DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), design.group), session)
+    , controls(design.controls, MyEntryPListCreateCustomGroupArgument(session, design.group), session)
 {
 }
 

@@ -36,7 +36,7 @@ Status ListEdit1MDlgCreateDataArgument(std::unique_ptr<Record>& data, PrintSessi
     if (!context)
         return kBadArgument;
 
-    const Value group = DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), kListEditGroup);
+    const Value group = MyEntryPListCreateCustomGroupArgument(session, kListEditGroup);
     auto editor = std::make_unique<ListEdit1MDlgData>(*context, group);
     for (const auto& [control, companion] : kCompanions)
         SetPdeControlInit(*editor, control, companion);

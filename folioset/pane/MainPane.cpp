@@ -44,8 +44,8 @@ Status FoliosetMain1MCreateData(std::unique_ptr<Record>& data, PrintSession sess
     FoliosetPluginContext* context = FoliosetPluginGetContextArgument(session);
     if (!context)
         return kBadArgument;
-    data = std::make_unique<FoliosetMain1M>(
-        *context, DictionaryAt(MyEntryPListCreateCustomDictionaryArgument(session), kMainGroup));
+    data = std::make_unique<FoliosetMain1M>(*context,
+                                            MyEntryPListCreateCustomGroupArgument(session, kMainGroup));
     PDECoreCreateCSTHelpTableArgument(session);
     return kNoError;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/toolbox/qt/Conversions.h"
-
-#include <QXmlStreamReader>
+#include "platform/toolbox/qt/DefinitionTags.h"
 
 #include <array>
 
@@ -29,9 +28,9 @@ std::optional<T> meaningOf(QStringView text, const Word<T> (&words)[count])
 /// no sense also stops the reader with an error.
 class Attributes {
 public:
-    explicit Attributes(QXmlStreamReader& xml)
+    explicit Attributes(TagReader& xml)
         : m_xml(xml)
-        , m_values(xml.attributes())
+        , m_pieces(xml.pieces())
     {
     }
 
@@ -67,7 +66,10 @@ private:
     static constexpr int kMaxPixels = 8192;
     static constexpr Word<bool> kFlags[] = {{u"true", true}, {u"false", false}};
 
-    QStringView raw(const char* name) const { return m_values.value(QLatin1String(name)); }
+    QStringView raw(const char* name) const
+    {
+        return TagReader::attributeIn(m_pieces, QLatin1StringView(name));
+    }
 
     static std::optional<int> toNumber(QStringView text)
     {
@@ -84,8 +86,8 @@ private:
         return value;
     }
 
-    QXmlStreamReader& m_xml;
-    QXmlStreamAttributes m_values;
+    TagReader& m_xml;
+    QStringView m_pieces;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/toolbox/qt/DefinitionReader.h"
 
+#include "platform/foundation/ContentCache.h"
 #include "platform/toolbox/Nib.h"
 #include "platform/toolbox/controls/Buttons.h"
 #include "platform/toolbox/controls/ControlFactory.h"
@@ -14,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr int kMaxDepth = 32;
+/// Each window of a bundle is read from its definition on its own, so a definition is read many times.
+constexpr std::size_t kCachedDefinitions = 8;
 constexpr int kDefaultColumnWidth = 90;
 
 constexpr Word<ControlKind> kElements[] = {
@@ -64,10 +67,42 @@ bool canHold(ControlKind parent, ControlKind child)
     return parent == ControlKind::UserPane || parent == ControlKind::GroupBox || parent == ControlKind::Tabs;
 }
 
+std::shared_ptr<const DefinitionTags> tokenize(std::string_view xml)
+{
+    auto tags = std::make_shared<DefinitionTags>();
+    QXmlStreamReader reader(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
+    int depth = 0;
+    while (reader.readNext() != QXmlStreamReader::Invalid) {
+        if (reader.isEndDocument())
+            return tags;
+        if (!reader.isStartElement() && !reader.isEndElement())
+            continue;
+        Tag& tag = tags->tags.emplace_back(Tag{.isStart = reader.isStartElement()});
+        if (tag.isStart) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            qsizetype size = reader.name().size() + 1;
+            for (const QXmlStreamAttribute& attribute : attributes)
+                size += attribute.qualifiedName().size() + attribute.value().size() + 2;
+            tag.pieces.reserve(size);
+            tag.pieces.append(reader.name()).append(QChar(0));
+            for (const QXmlStreamAttribute& attribute : attributes)
+                tag.pieces.append(attribute.qualifiedName())
+                    .append(QChar(0))
+                    .append(attribute.value())
+                    .append(QChar(0));
+        }
+        depth += reader.isStartElement() ? 1 : -1;
+        if (depth == 0)
+            return tags;
+    }
+    tags->malformed = true;
+    return tags;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view xml)
-        : m_xml(QByteArray(xml.data(), static_cast<qsizetype>(xml.size())))
+        : m_xml(tagsOf(xml))
     {
     }
 
@@ -166,11 +201,17 @@ private:
         return true;
     }
 
-    QXmlStreamReader m_xml;
+    TagReader m_xml;
     FourCC m_signature = 0;
 };
 
 } // namespace
+
+std::shared_ptr<const DefinitionTags> tagsOf(std::string_view xml)
+{
+    static ContentCache<std::shared_ptr<const DefinitionTags>> definitions(tokenize, kCachedDefinitions);
+    return definitions.decode(xml);
+}
 
 Status readDefinition(std::string_view xml, StringView windowName, WindowNode& window)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Authorization.h"
 #include "platform/foundation/Files.h"
+#include "platform/foundation/PropertyListReading.h"
 #include "tests/support/ScratchPrinter.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,46 @@ TEST(PropertyList, ChangingWhatWasReadDoesNotChangeTheNextReading)
         read[u"flags"].array()->append(true);
         read.remove(u"date");
     }
+}
+
+TEST(PropertyList, APartIsTheCallersOwnCopyOfJustThatPart)
+{
+    const Dictionary inner{{u"list", Array{Dictionary{{u"x", 1}}}}, {u"flag", true}};
+    const Dictionary whole{{u"group", Dictionary{{u"inner", inner}, {u"name", u"g"}}}, {u"other", 2}};
+    const std::string xml = serializePropertyList(whole).value();
+    const Value untouched = Value(whole).deepCopy();
+
+    const struct {
+        std::initializer_list<StringView> path;
+        Value part;
+    } cases[] = {
+        {{}, whole},
+        {{u"group"}, whole[u"group"]},
+        {{u"group", u"inner"}, inner},
+        {{u"group", u"inner", u"flag"}, true},
+        {{u"other"}, 2},
+        {{u"absent"}, Value()},
+        {{u"group", u"absent", u"inner"}, Value()},
+        // A step through anything but a dictionary leads nowhere.
+        {{u"other", u"x"}, Value()},
+        {{u"group", u"inner", u"list", u"x"}, Value()},
+    };
+    for (const auto& [path, part] : cases) {
+        for (int reading = 0; reading < 2; ++reading) {
+            const Value read = parsePropertyList(xml, path);
+            EXPECT_EQ(read, part) << path.size();
+            // Each container that the caller got, at any depth, is its own to change.
+            if (const auto dictionary = read.dictionary()) {
+                dictionary->set(u"added", 1);
+                if (const auto group = (*dictionary)[u"inner"].dictionary())
+                    group->remove(u"flag");
+                if (const auto list = (*dictionary)[u"list"].array())
+                    (*list)[0].dictionary()->set(u"x", 2);
+            }
+            EXPECT_EQ(parsePropertyList(xml), untouched);
+        }
+    }
+    EXPECT_FALSE(parsePropertyList("<plist><dict><key>a</key></dict></plist>", {u"a"}));
 }
 
 TEST(PropertyList, KeepsEveryTypeAndTextExactly)
@@ -131,6 +172,65 @@ TEST(PropertyList, RefusesAbsurdNesting)
         closing += "</array>";
     }
     EXPECT_FALSE(parsePropertyList(list(opening + closing)));
+}
+
+TEST(PropertyList, TheQuickReaderReadsAsTheFullOneOrLeavesTheTextToIt)
+{
+    const std::string plain = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- a note -->
+<plist version="1.0">
+<dict>
+	<key>Main</key> <dict> <key>a&amp;b</key> <string>&lt;表紙 😀&gt; "x" 'y'</string> </dict>
+	<key></key> <array><integer>-12</integer><real>0.5</real><true/><false/><data>AAEC</data></array>
+	<key>when</key> <date> 2024-02-29T12:00:59Z </date>
+	<key>empty</key> <array/>
+	<key>text</key><string/>
+</dict>
+</plist>
+)";
+    // What this system writes, less the characters that the quick reader leaves.
+    const Dictionary values = everyType();
+    values.set(u"texts",
+               Array{u"", u"\t lead and trail \n", u"<a href='x'>&amp;\"]]>", u"\uFEFF表紙\U0001F600"});
+    const std::string written = serializePropertyList(values).value();
+    ASSERT_EQ(reading::parsePlainList(written), Value(values));
+    ASSERT_TRUE(reading::parsePlainList(plain));
+
+    // Every text that one change of a byte, or a cut, makes of them: the quick reader may leave it, but never
+    // reads it otherwise.
+    const auto agree = [](const std::string& changed) {
+        const std::optional<Value> quick = reading::parsePlainList(changed);
+        return !quick || (*quick && *quick == reading::parseAnyList(changed));
+    };
+    for (const std::string& text : {
+             std::string(
+                 R"(<plist><dict><key>a</key><string>x>y</string><key>a</key><false/></dict></plist >)"),
+             std::string(R"(<plist a="1>2" b="&amp;"><array/></plist>)"),
+             std::string("<plist xmlns=\"x\">\t<true/>\n</plist>"),
+             std::string("<plist><array><!-- c --><true/><!-- d- --></array></plist><!-- e -->\n"),
+             std::string("<plist><array><!-- c --- --><true/></array></plist>"),
+             std::string("<plist><string>\xEF\xBB\xBFx\xF0\x9F\x98\x80</string></plist>"),
+             std::string("\xEF\xBB\xBF<plist><true/></plist>"),
+             std::string("<plist><string>\xF4\x90\x80\x80</string></plist>"),
+             std::string("<plist><string>\xED\xA0\x80</string></plist>"),
+             std::string("<plist><string>\xC0\x80</string></plist>"),
+             std::string("<plist><string>\xC2\x85</string></plist>"),
+             std::string("<plist><string>a]]>b</string></plist>"),
+         })
+        EXPECT_TRUE(agree(text)) << text;
+
+    const std::string bytes[] = {"",  "<", ">",  "&", "/",    "\"",   "]",
+                                 "-", " ", "\r", "x", "\xC3", "\xFF", {'\0'}};
+    for (const std::string& text : {plain, written}) {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            ASSERT_TRUE(agree(text.substr(0, at))) << "cut at " << at;
+            for (const std::string& byte : bytes) {
+                ASSERT_TRUE(agree(text.substr(0, at) + byte + text.substr(at))) << text.substr(0, at) + byte;
+                ASSERT_TRUE(agree(text.substr(0, at) + byte + text.substr(at + 1)))
+                    << text.substr(0, at) + byte;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -5,9 +5,9 @@ namespace {
 
 using Definitions = ToolboxTest;
 
-Status statusOf(const std::string& xml)
+Status statusOf(const std::string& xml, StringView name = u"W")
 {
-    const Result<Window> window = createWindowFromDefinition(xml, u"W");
+    const Result<Window> window = createWindowFromDefinition(xml, name);
     window.value_or(Window()).dispose();
     return window.status();
 }
@@ -53,6 +53,45 @@ TEST_F(Definitions, ThatAreMalformedGiveAStatus)
     EXPECT_EQ(statusOf(""), kNibMalformed);
     EXPECT_EQ(statusOf(R"(<nib><window name="W"/>)"), kNibMalformed);
     EXPECT_EQ(statusOf(R"(<nib><window name="Other"/></nib>)"), kNibWindowNotFound);
+}
+
+TEST_F(Definitions, ReadAgainOrForAnotherWindowGiveTheSameAnswers)
+{
+    const struct {
+        std::string xml;
+        Status w;
+        Status x;
+    } cases[] = {
+        {R"(<nib><window name="W"><text/></window><window name="X"><gadget/></window></nib>)", kNoError,
+         kNibMalformed},
+        {R"(<nib><window name="W"><text id="one"/></window><window name="X"/></nib>)", kNibMalformed,
+         kNoError},
+        // The text is read as far as the window's search goes, and no further.
+        {R"(<nib><window name="W"/><window name="X">&bad;</window></nib>)", kNibMalformed, kNibMalformed},
+        {R"(<nib><window name="W"/><window name="X"/></nib><nib>)", kNoError, kNoError},
+        {R"(<nib><window name="W"/><x:window/></nib>)", kNibMalformed, kNibMalformed},
+        {R"(<?xml version="1.0"?><!-- a --><nib>text<window name="X"/>more</nib>)", kNibWindowNotFound,
+         kNoError},
+        {R"(<nib><window name="W"/><window name="X" size="1 2 3"/></nib>)", kNoError, kNibMalformed},
+        {R"(<nib><window name="W"/><window name="X"><text></window></nib>)", kNibMalformed, kNibMalformed},
+        {R"(<other><window name="W"/></other>)", kNibMalformed, kNibMalformed},
+    };
+    for (int reading = 0; reading < 2; ++reading) {
+        for (const auto& [xml, w, x] : cases) {
+            EXPECT_EQ(statusOf(xml, u"W"), w) << xml;
+            EXPECT_EQ(statusOf(xml, u"X"), x) << xml;
+        }
+    }
+
+    // Each text is read for what it says now, whatever was read of another before.
+    const auto titled = [](const std::string& title) {
+        return R"(<nib><window name="W" title=")" + title + R"("/></nib>)";
+    };
+    for (const std::string title : {"One", "Two", "One"}) {
+        const Window made = createWindowFromDefinition(titled(title), u"W").value();
+        EXPECT_EQ(made.title(), fromUtf8(title));
+        made.dispose();
+    }
 }
 
 } // namespace
