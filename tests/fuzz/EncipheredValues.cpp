@@ -92,5 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(MyCFStringCreateCopyWithDecodeArgument(key, *stored, keyText, context.session)
                 == Expected(value, context.encryptionType, key));
     }
+
+    // As the ticket keeps it: a long stored form also goes into numbered pieces beside the key.
+    const Dictionary ticket;
+    MyTicketSetKeyValueArgument(ticket, key, text, true, context.session);
+    const std::optional<String> kept = ticket[key].string();
+    Require(kept.has_value());
+    MyCreateCopyKeyValueArgument(key, *kept, context.session);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/constraints/PpdConstraints.h"
 #include "core/device/InstallableOptions.h"
 #include "core/plugin/Context.h"
+#include "core/ppd/Features.h"
 #include "core/ppd/Paper.h"
 #include "core/ppd/PpdLookups.h"
 #include "core/ppd/TicketChoices.h"
@@ -127,6 +128,34 @@ void ReadInstallableOptions(PDECoreContext& context, ppd_file_t* ppd)
     PDECustomSetJobTicketPPDDictInstallOption(context.session);
 }
 
+/// The features that the job keys and the previews are made of, each read from the ticket or the PPD.
+void ReadFeatures(PrintSession session)
+{
+    for (Reading (*read)(PrintSession) :
+         {GetJimonModeHideOption, GetCopyProtect, GetAccountTrack, GetAuthentication, GetOriginalImageType,
+          GetFold, GetOutputMethod, GetSelectColor})
+        read(session);
+    for (std::int32_t (*read)(PrintSession) : {GetStapleOption, GetPunchOption, Get2in1Type, GetPosterType,
+                                               GetBindPosition, GetDuplexType, GetBookletType})
+        read(session);
+    for (bool (*read)(PrintSession) :
+         {bGetStaple, bGetPunch, bGetPosterBorder, bGetForm, bGetWMark, bIsProvided2in1Argument,
+          bIsProvidedFoldArgument, bIsProvidedWMarkArgument, bIsProvidedFormArgument})
+        read(session);
+}
+
+/// A size that the user types, which libcups checks against the PPD's custom ranges, and which then stands
+/// in the custom entry of the size list.
+void ChooseCustomSize(PrintSession session)
+{
+    PDECustomSetJobTicketPPDDict(session, u"PageSize", u"Custom.300x400");
+    if (const std::unique_ptr<PPDUIOption> pageSize = CreatePageSizeOption(session)) {
+        const PaperRect typed{0, 0, 400, 300};
+        IsCustomPaper(session, platform::fromUtf8(platform::kCustomChoice), typed, kPortrait, true);
+        PPDPaperSizeFindAdjustedPMRect(*pageSize, typed, kPortrait);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -143,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadConstraints(*context, ppd);
     ReadPapers(job->session());
     ReadInstallableOptions(*context, ppd);
+    ReadFeatures(job->session());
+    ChooseCustomSize(job->session());
     for (const ppd_group_t& group : platform::groupsOf(*ppd))
         ChooseLastChoices(job->session(), ppd, group);
     PPDUIOptionDefaultCheckDictionary(job->ppdDictionary(), ppd);
