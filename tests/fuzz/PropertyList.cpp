@@ -4,26 +4,10 @@
 
 #include "platform/foundation/PropertyList.h"
 
-#include <algorithm>
-#include <cmath>
+#include "tests/fuzz/NotANumber.h"
+
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-/// Whether a value holds a real that is not a number, which equals nothing, itself included.
-bool holdsNaN(const platform::Value& value)
-{
-    if (value.isReal())
-        return std::isnan(*value.real());
-    if (const auto array = value.array())
-        return std::ranges::any_of(*array, holdsNaN);
-    if (const auto dictionary = value.dictionary())
-        return std::ranges::any_of(*dictionary, [](const auto& entry) { return holdsNaN(entry.second); });
-    return false;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!list)
         return 0;
     const std::optional<std::string> written = platform::serializePropertyList(list);
-    if (!written || (platform::parsePropertyList(*written) != list && !holdsNaN(list)))
+    if (!written || (platform::parsePropertyList(*written) != list && !fuzz::holdsNaN(list)))
         std::abort();
     return 0;
 }

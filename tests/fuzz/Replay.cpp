@@ -1,6 +1,7 @@
-// The main of a fuzz target outside the fuzz build: feeds it each file that it is given, and each file of
-// each folder that it is given, in the order of their names. A missing "seeds" or "found" folder is taken as
-// empty, so that a target needs neither seeds of its own nor kept findings.
+// The main of a fuzz target outside the fuzz build: prepares it as libFuzzer does, then feeds it each file
+// that it is given, and each file of each folder that it is given, in the order of their names. A missing
+// "seeds" or "found" folder is taken as empty, so that a target needs neither seeds of its own nor kept
+// findings.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+/// A target may define it, to prepare what it needs before the first input.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -34,6 +37,8 @@ bool replay(const std::filesystem::path& file)
 
 int main(int argc, char** argv)
 {
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     int replayed = 0;
     for (const std::filesystem::path& argument : std::vector<std::filesystem::path>(argv + 1, argv + argc)) {
         std::vector<std::filesystem::path> files;
