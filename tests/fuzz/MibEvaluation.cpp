@@ -17,7 +17,6 @@ namespace {
 using namespace core;
 
 constexpr StringView kRulesKey = u"MIB";
-constexpr std::size_t kLongestText = 300;
 
 enum class Kind : std::uint8_t { Integer, OctetString, ObjectIdentifier, NoSuchName, Refused, Unreachable };
 constexpr std::uint8_t kKinds = 6;
@@ -61,8 +60,6 @@ private:
     {
         if (asked != given)
             return Failure{kBadArgument};
-        if (value.text && value.text->size() > kLongestText)
-            value.text->resize(kLongestText);
         return value;
     }
 
