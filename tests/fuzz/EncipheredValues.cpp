@@ -73,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context.encryptionKeyID = Pick(kKeyIDs, next());
     context.encryptionModelID = Pick(kModelIDs, next());
     const StringView key = Pick(kKeys, next());
-    const std::size_t keyTextBytes = std::min<std::size_t>(next() % (kLongestKeyText + 2), input.size());
     // One more than the longest means none at all.
+    const std::size_t keyTextChoice = next() % (kLongestKeyText + 2);
+    const std::size_t keyTextBytes =
+        keyTextChoice > kLongestKeyText ? 0 : std::min(keyTextChoice, input.size());
     const std::optional<String> keyText =
-        keyTextBytes > kLongestKeyText
+        keyTextChoice > kLongestKeyText
             ? std::nullopt
             : std::optional(platform::fromUtf8({reinterpret_cast<const char*>(input.data()), keyTextBytes}));
     input = input.subspan(keyTextBytes);
