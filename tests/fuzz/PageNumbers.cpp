@@ -32,7 +32,12 @@ public:
         m_rest = m_rest.subspan(1);
         return first;
     }
-    std::uint16_t unit() { return static_cast<std::uint16_t>(byte() | byte() << 8); }
+    /// Little-endian.
+    std::uint16_t unit()
+    {
+        const std::uint8_t low = byte();
+        return static_cast<std::uint16_t>(low | byte() << 8);
+    }
 
     String units(std::size_t count)
     {
