@@ -13,6 +13,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -We
 
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Fuzzing: every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  if(FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
   add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)

@@ -6,7 +6,13 @@
 // keeps no frame pointers, so no frame past the parser's can be trusted in a stack that starts in it. This
 // hides a PPD that is never closed as well; but each one is owned by a PrintJob, and a lost PrintJob is still
 // reported.
+//
+// fontconfig, which Qt's font database starts for the first window, keeps two blocks of its configuration
+// (256 and 32 bytes) where no scan finds them. They are lost once, not for each window, and only a check in the
+// middle of a run sees them, as the fuzz targets make one whenever an input seems to leak. fontconfig keeps no
+// frame pointers either, so its library is the only name that the stack offers.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:^_ppdOpen$\n";
+    return "leak:^_ppdOpen$\n"
+           "leak:libfontconfig.so.1\n";
 }

@@ -1,0 +1,22 @@
+// The property-list reader, which reads the customization, the rule list, the preference files and the string
+// tables; and its writer, which must give back whatever the reader made, since the preferences are read,
+// changed and written whole.
+
+#include "platform/foundation/PropertyList.h"
+
+#include "tests/fuzz/NotANumber.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view xml(reinterpret_cast<const char*>(data), size);
+    const platform::Value list = platform::parsePropertyList(xml);
+    if (!list)
+        return 0;
+    const std::optional<std::string> written = platform::serializePropertyList(list);
+    if (!written || (platform::parsePropertyList(*written) != list && !fuzz::holdsNaN(list)))
+        std::abort();
+    return 0;
+}
