@@ -36,6 +36,14 @@ Value parseData(const QString& text)
     return bytes ? Value(Data(bytes.decoded.begin(), bytes.decoded.end())) : Value();
 }
 
+/// The parser checks every character but half a surrogate pair, which a document in UTF-16 or UTF-7 can hold.
+/// That becomes U+FFFD as the writer would write it, so that a list that is read and written back is
+/// unchanged.
+String textOf(const QString& text)
+{
+    return withXmlCharactersOnly(StringView(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+}
+
 /// Each read starts on an element's start tag, ends on its end tag, and fails with the missing value.
 class Reader {
 public:
@@ -93,7 +101,7 @@ private:
             Value value = nextChild() ? readValue(depth) : Value();
             if (!value)
                 return {};
-            dictionary.set(key.toStdU16String(), std::move(value));
+            dictionary.set(textOf(key), std::move(value));
         }
         return dictionary;
     }
@@ -115,7 +123,7 @@ private:
         const QString text = m_xml.readElementText();
         const QStringView type = m_xml.name();
         if (type == u"string")
-            return text.toStdU16String();
+            return textOf(text);
         if (type == u"integer")
             return parseInteger(text);
         if (type == u"real")
@@ -125,7 +133,7 @@ private:
         if (type == u"data")
             return parseData(text);
         if (type == u"date")
-            return Date{text.trimmed().toStdU16String()};
+            return Date{textOf(text.trimmed())};
         return {};
     }
 

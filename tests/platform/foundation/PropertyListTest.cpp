@@ -119,6 +119,29 @@ TEST(PropertyList, ACharacterThatXmlLacksCostsOnlyItself)
     }
 }
 
+TEST(PropertyList, HalfASurrogatePairIsReadAsItWouldBeWritten)
+{
+    // The parser checks every other character, but passes half a pair from a document in UTF-16 or UTF-7.
+    const auto utf16 = [](std::u16string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t unit : text)
+            bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        return bytes;
+    };
+    for (const std::string& xml : {
+             utf16(u"<?xml version='1.0' "
+                   u"encoding='UTF-16'?><plist><dict><key>\xDC00</key><string>a\xD83Dz</string>"
+                   u"<key>d</key><date>\xDE00</date></dict></plist>"),
+             std::string("<?xml version='1.0' encoding='UTF-7'?>")
+                 + list(
+                     "<dict><key>+3AA-</key><string>a+2D0-z</string><key>d</key><date>+3gA-</date></dict>"),
+         }) {
+        const Value read = parsePropertyList(xml);
+        EXPECT_EQ(read, Value(Dictionary{{u"\uFFFD", u"a\uFFFDz"}, {u"d", Date{u"\uFFFD"}}}));
+        EXPECT_EQ(writtenAndRead(read), read);
+    }
+}
+
 TEST(PropertyList, ReadsWhatOthersWrite)
 {
     const std::string xml =
