@@ -1,11 +1,11 @@
 // The property-list reader, which reads the customization, the rule list, the preference files and the string
 // tables; and its writer, which must give back whatever the reader made, since the preferences are read,
-// changed and written whole. A list goes to the quick reader first, and to the full reader only where the quick
-// one gives up: the quick one must never read a text otherwise than the full one.
+// changed and written whole. A list goes to the quick reader first, and to the full reader only where the
+// quick one gives up: the quick one must never read a text otherwise than the full one.
 
 #include "platform/foundation/PropertyList.h"
-#include "platform/foundation/PropertyListReading.h"
 
+#include "platform/foundation/PropertyListReading.h"
 #include "tests/fuzz/NotANumber.h"
 
 #include <cstdint>
