@@ -23,9 +23,9 @@ if(SANITIZE)
   link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:leak_suppressions>")
 endif()
 
-# optimise_when_linked(<target>...): the platform library and the bundles are optimised over all their files when
-# they are linked, which leaves out the code that none of them reaches: that lowers the resident size at the start.
-# The static libraries that make up the bundles are compiled for it too. A sanitized build does without.
+# optimise_when_linked(<target>...): the platform library, the bundles and the programs are optimised over all their
+# files when they are linked, which leaves out the code that none of them reaches: that lowers the resident size at
+# the start. The static libraries that make them up are compiled for it too. A sanitized build does without.
 function(optimise_when_linked)
   if(SANITIZE)
     return()
