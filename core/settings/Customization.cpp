@@ -52,6 +52,15 @@ CustomPaperEntry ReadCustomPaper(const Dictionary& group, const std::optional<St
     };
 }
 
+/// The name of the session's plug-in entry; none until Initialize has found a supported model.
+std::optional<StringView> EntryNameOf(PrintSession session)
+{
+    const PDECoreContext* context = PDECoreGetContextArgument(session);
+    if (!context || !context->modelKey)
+        return std::nullopt;
+    return context->pluginName;
+}
+
 } // namespace
 
 std::optional<Dictionary> MyPListCreateRootDictionary()
@@ -71,18 +80,14 @@ std::optional<Dictionary> MyPListCreateCustomInfoDictionary(StringView key)
 
 std::optional<EntryPList> MyEntryPListCreateCustomDictionaryArgument(PrintSession session)
 {
-    const PDECoreContext* context = PDECoreGetContextArgument(session);
-    if (!context || !context->modelKey)
-        return std::nullopt;
-    return MyPListCreateCustomInfoDictionary(context->pluginName);
+    const std::optional<StringView> entry = EntryNameOf(session);
+    return entry ? MyPListCreateCustomInfoDictionary(*entry) : std::nullopt;
 }
 
 std::optional<Dictionary> MyEntryPListCreateCustomGroupArgument(PrintSession session, StringView group)
 {
-    const PDECoreContext* context = PDECoreGetContextArgument(session);
-    if (!context || !context->modelKey)
-        return std::nullopt;
-    return MyPListCreateCustomInfoValue({context->pluginName, group}).dictionary();
+    const std::optional<StringView> entry = EntryNameOf(session);
+    return entry ? MyPListCreateCustomInfoValue({*entry, group}).dictionary() : std::nullopt;
 }
 
 std::int32_t GetSnmpTimeoutCountArgument(PrintSession session)
