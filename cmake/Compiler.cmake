@@ -9,7 +9,8 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+set(WARNING_OPTIONS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+add_compile_options(${WARNING_OPTIONS})
 
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -23,9 +24,13 @@ if(SANITIZE)
   link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:leak_suppressions>")
 endif()
 
-# optimise_when_linked(<target>...): the platform library, the bundles and the programs are optimised over all their
-# files when they are linked, which leaves out the code that none of them reaches: that lowers the resident size at
-# the start. The static libraries that make them up are compiled for it too. A sanitized build does without.
+# optimise_when_linked(<target>...): the platform library, the bundles and the programs are optimised over all
+# their files when they are linked, which leaves out the code that none of them reaches: that lowers the
+# resident size at the start. The static libraries that make them up are compiled for it too. A sanitized
+# build does without.
+# Most warnings of the optimiser come from the link, so it gets the warning options and -Werror as well, and
+# fails on the linker's own warnings. A static library passes them on to whatever links it, the tests among
+# them.
 function(optimise_when_linked)
   if(SANITIZE)
     return()
@@ -33,8 +38,11 @@ function(optimise_when_linked)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE -flto=auto)
     get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL STATIC_LIBRARY)
-      target_link_options(${target} PRIVATE -flto=auto)
+    if(type STREQUAL STATIC_LIBRARY)
+      set(scope INTERFACE)
+    else()
+      set(scope PRIVATE)
     endif()
+    target_link_options(${target} ${scope} -flto=auto ${WARNING_OPTIONS} LINKER:--fatal-warnings)
   endforeach()
 endfunction()

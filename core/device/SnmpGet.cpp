@@ -108,9 +108,15 @@ MibValue TextValue(std::string_view bytes)
 
 std::string Dotted(std::span<const oid> identifier)
 {
+    // Piece by piece: for a literal inserted before a temporary, as in "." + std::to_string(number), gcc 12
+    // also follows the path for a literal inside the temporary's own characters, which is never taken, and
+    // warns at the link of a copy of 2^63 bytes or more on it.
     std::string text;
-    for (const oid number : identifier)
-        text += (text.empty() ? "" : ".") + std::to_string(number);
+    for (const oid number : identifier) {
+        if (!text.empty())
+            text += '.';
+        text += std::to_string(number);
+    }
     return text;
 }
 

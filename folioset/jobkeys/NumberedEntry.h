@@ -11,7 +11,12 @@ inline constexpr StringView kNotSet = u"NOSET";
 
 inline String NumberedKey(StringView item, std::int64_t number)
 {
-    return String(item) + platform::format(u"_%02d", {number});
+    // Appended to a named text, not added to a temporary: for the sum moved out of the temporary, gcc 12 also
+    // follows the path for characters kept in the string's small buffer, where a key this long never is, and
+    // warns at the link of an overflow on it.
+    String key(item);
+    key += platform::format(u"_%02d", {number});
+    return key;
 }
 
 /// One number of the series: where its item writers read, and where they write.

@@ -66,6 +66,19 @@ TEST_F(Queries, ReadTheThreeTypesAndKeepTheAddressThroughErrors)
     EXPECT_TRUE(get(AsnType::Integer, kFinisherObject));
 }
 
+TEST_F(Queries, CutTheLongestIdentifierLikeAnyText)
+{
+    // As many sub-identifiers as the library reads from a reply, 128, each of the most digits.
+    std::string identifier = "1.3";
+    for (int count = 2; count < 128; ++count)
+        identifier += ".4294967295";
+    const Agent agent(printer, {{kOwnObject, "object_id ." + identifier}});
+    PDECoreContext& context = start(agent.uri());
+
+    EXPECT_EQ(PDECoreGetMibValue(context, AsnType::ObjectIdentifier, kOwnObject).value().text,
+              identifier.substr(0, 255));
+}
+
 TEST_F(Queries, UseNoFileOfTheLibraryAndSayNothing)
 {
     const Agent agent(printer);
