@@ -20,8 +20,12 @@ if(SANITIZE)
   endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Each program's leak suppressions; a fuzz target's (its property FUZZ_TARGET) hide fontconfig's as well.
   add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
-  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:leak_suppressions>")
+  add_library(fuzz_leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+  target_compile_definitions(fuzz_leak_suppressions PRIVATE FUZZ_TARGET)
+  set(suppressions $<IF:$<BOOL:$<TARGET_PROPERTY:FUZZ_TARGET>>,fuzz_leak_suppressions,leak_suppressions>)
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${suppressions}>")
 endif()
 
 # optimise_when_linked(<target>...): the platform library, the bundles and the programs are optimised over all

@@ -2,7 +2,8 @@
 // property list that holds the rules under "MIB", as the customization's "PrinterInfo" does, then a zero
 // byte, then the answers in the order in which they are asked for. Each answer is a byte that gives its
 // kind, then its value: four bytes for a number, a length byte and that many bytes for a text or an object
-// identifier. When the answers run out, the printer stops answering.
+// identifier, whose text ends at the first zero byte among them, as the query reads it. When the answers run
+// out, the printer stops answering.
 
 #include "core/device/MibEvaluation.h"
 
@@ -46,7 +47,8 @@ public:
             const std::span<const std::uint8_t> length = take(1);
             const std::span<const std::uint8_t> bytes = take(length.empty() ? 0 : length.front());
             const AsnType type = kind == Kind::OctetString ? AsnType::OctetString : AsnType::ObjectIdentifier;
-            return Typed(asked, type, MibValue{.text = std::string(bytes.begin(), bytes.end())});
+            const std::string text(bytes.begin(), std::ranges::find(bytes, 0));
+            return Typed(asked, type, MibValue{.text = text});
         }
         case Kind::NoSuchName: return Failure{kNoSuchName};
         case Kind::Refused: return Failure{kQueryRefused};
