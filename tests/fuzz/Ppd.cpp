@@ -11,6 +11,8 @@
 #include "platform/foundation/Files.h"
 #include "tests/support/ScratchPrinter.h"
 
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -95,11 +97,35 @@ void ReadConstraints(PDECoreContext& context, ppd_file_t* ppd)
     ReleaseUIConstrainstPPDListForEveryUserPaneArgument(context.session);
 }
 
-void ReadPapers(PrintSession session)
+std::array<double, 6> FieldsOf(const PPDPaperSize& paper)
+{
+    return {paper.width, paper.length, paper.top, paper.left, paper.bottom, paper.right};
+}
+
+/// Each choice that has a paper has the size that libcups keeps under the choice's own keyword.
+void CheckPapers(ppd_file_t* ppd, const PPDUIOption& pageSize)
+{
+    const std::span<const ppd_choice_t> choices = platform::choicesOf(*ppdFindOption(ppd, "PageSize"));
+    if (choices.size() != pageSize.items.size())
+        std::abort();
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const std::optional<PPDPaperSize>& paper = pageSize.items[index].paper;
+        if (!paper)
+            continue;
+        const ppd_size_t* size = ppdPageSize(ppd, choices[index].choice);
+        if (!size
+            || FieldsOf({size->width, size->length, size->top, size->left, size->bottom, size->right})
+                   != FieldsOf(*paper))
+            std::abort();
+    }
+}
+
+void ReadPapers(PrintSession session, ppd_file_t* ppd)
 {
     const std::unique_ptr<PPDUIOption> pageSize = CreatePageSizeOption(session);
     if (!pageSize)
         return;
+    CheckPapers(ppd, *pageSize);
     for (const PPDUIOptionItem& item : pageSize->items) {
         const PaperRect rect{0, 0, item.paper ? item.paper->length : 0, item.paper ? item.paper->width : 0};
         for (const std::int32_t orientation : {kPortrait, kLandscape}) {
@@ -170,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ppd_group_t& group : platform::groupsOf(*ppd))
         ReadGroup(ppd, group);
     ReadConstraints(*context, ppd);
-    ReadPapers(job->session());
+    ReadPapers(job->session(), ppd);
     ReadInstallableOptions(*context, ppd);
     ReadFeatures(job->session());
     ChooseCustomSize(job->session());
