@@ -42,6 +42,15 @@ std::unique_ptr<platform::PrintJob> OpenJob(std::string_view ppd)
     }
 }
 
+/// Whether the lookups that go through the whole option, or build it again, are run for the choice at that
+/// index: for every choice of a short option, but of a long one only for the first ones, the last one and
+/// those past either end, so that a PPD of thousands of choices takes time in proportion to its size.
+bool IsLookedUp(int index, int count)
+{
+    constexpr int kFirstChoices = 32;
+    return index < kFirstChoices || index >= count - 1;
+}
+
 void ReadOption(ppd_file_t* ppd, const ppd_option_t& source)
 {
     const String keyword = platform::fromUtf8(source.keyword);
@@ -50,13 +59,16 @@ void ReadOption(ppd_file_t* ppd, const ppd_option_t& source)
     const std::unique_ptr<PPDUIOption> option = CreatePPDUIOptionWithCFKey(ppd, keyword);
     if (!option)
         return;
-    for (int index = -1; index <= PPDUIOptionGetItemCount(option.get()); ++index) {
+    const int count = PPDUIOptionGetItemCount(option.get());
+    for (int index = -1; index <= count; ++index) {
         const std::optional<String> key = PPDUIOptionIndexToKey(option.get(), index);
         const std::optional<String> alias = PPDUIOptionIndexToAlias(option.get(), index);
-        PPDUIOptionKeyToAlias(option.get(), key);
-        PPDUIOptionAliasToKey(option.get(), alias);
-        PDECustomGetPPDAliasItem(keyword, key, ppd);
-        PDECustomGetJobTicketPPDDictByValue(keyword, ppd, index);
+        if (IsLookedUp(index, count)) {
+            PPDUIOptionKeyToAlias(option.get(), key);
+            PPDUIOptionAliasToKey(option.get(), alias);
+            PDECustomGetPPDAliasItem(keyword, key, ppd);
+            PDECustomGetJobTicketPPDDictByValue(keyword, ppd, index);
+        }
     }
     PDECustomGetPPDDefaultItem(keyword, ppd);
     PDECustomGetPPDAliasKey(keyword, ppd);
@@ -126,7 +138,11 @@ void ReadPapers(PrintSession session, ppd_file_t* ppd)
     if (!pageSize)
         return;
     CheckPapers(ppd, *pageSize);
-    for (const PPDUIOptionItem& item : pageSize->items) {
+    const int count = PPDUIOptionGetItemCount(pageSize.get());
+    for (int index = 0; index < count; ++index) {
+        if (!IsLookedUp(index, count))
+            continue;
+        const PPDUIOptionItem& item = pageSize->items[index];
         const PaperRect rect{0, 0, item.paper ? item.paper->length : 0, item.paper ? item.paper->width : 0};
         for (const std::int32_t orientation : {kPortrait, kLandscape}) {
             PPDPaperSizeFindAdjustedPMRect(*pageSize, rect, orientation);
