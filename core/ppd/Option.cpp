@@ -3,6 +3,8 @@
 #include "core/ppd/Keywords.h"
 #include "core/util/Strings.h"
 
+#include <strings.h>
+
 namespace core {
 
 namespace {
@@ -13,6 +15,8 @@ using platform::fromUtf8;
 
 constexpr std::size_t kMaxOptionNameBytes = PPD_MAX_NAME - 1;
 constexpr std::size_t kMaxTinyAliasBytes = 123;
+/// A size that the user types, as libcups reads it: "Custom.WxH" with an optional unit.
+constexpr std::string_view kComputedSizePrefix = "Custom.";
 
 constexpr std::pair<std::string_view, Encoding> kLanguageEncodings[] = {
     {"ISOLatin1", Encoding::IsoLatin1},
@@ -48,17 +52,31 @@ int CurrentIndex(ppd_file_t* ppd, const ppd_option_t& option)
     return marked ? IndexOfChoice(option, marked->choice, DefaultIndex(option)) : DefaultIndex(option);
 }
 
-void SetupPPDPageSize(PPDUIOption& option, const ppd_file_t& ppd)
+/// The size that libcups keeps under the choice's keyword, which it finds ignoring case; none for the custom
+/// entry, which holds whichever size libcups was last asked for and is none of the PPD's papers.
+const ppd_size_t* SizeOfChoice(ppd_file_t& ppd, const ppd_size_t& sameIndex, const char* choice)
+{
+    // Such a name makes libcups compute a size into the custom entry. It renames such choices, but the entry
+    // is shared, and asking must not change it.
+    if (strncasecmp(choice, kComputedSizePrefix.data(), kComputedSizePrefix.size()) == 0)
+        return nullptr;
+    // libcups keeps one size for each name, so the size at the choice's own place is the one it would find.
+    const ppd_size_t* size =
+        std::string_view(sameIndex.name) == choice ? &sameIndex : ppdPageSize(&ppd, choice);
+    return size && std::string_view(size->name) != platform::kCustomChoice ? size : nullptr;
+}
+
+void SetupPPDPageSize(PPDUIOption& option, ppd_file_t& ppd, const ppd_option_t& source)
 {
     const std::span<const ppd_size_t> sizes = platform::sizesOf(ppd);
     if (!CFStringEqualTo(option.key, keyword::kPageSize) || sizes.size() != option.items.size())
         return;
-    for (std::size_t index = 0; index < sizes.size(); ++index) {
-        // The custom entry holds whichever size libcups was last asked for; it is none of the PPD's papers.
-        const ppd_size_t& size = sizes[index];
-        if (std::string_view(size.name) != platform::kCustomChoice)
-            option.items[index].paper = {size.width, size.length, size.top,
-                                         size.left,  size.bottom, size.right};
+    // libcups lists the sizes in the order in which their names first come, which need not be the choices'.
+    const std::span<const ppd_choice_t> choices = choicesOf(source);
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        if (const ppd_size_t* size = SizeOfChoice(ppd, sizes[index], choices[index].choice))
+            option.items[index].paper = {size->width, size->length, size->top,
+                                         size->left,  size->bottom, size->right};
     }
 }
 
@@ -99,7 +117,7 @@ bool SetupPPDUIOption(PPDUIOption& option, ppd_file_t* ppd, const std::string& k
     for (const ppd_choice_t& choice : choicesOf(*source))
         option.items.push_back({fromUtf8(choice.choice), platform::decode(choice.text, encoding)});
     if (fromUtf8(keyword) == keyword::kPageSize)
-        SetupPPDPageSize(option, *ppd);
+        SetupPPDPageSize(option, *ppd, *source);
     return true;
 }
 

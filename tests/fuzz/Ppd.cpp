@@ -11,6 +11,8 @@
 #include "platform/foundation/Files.h"
 #include "tests/support/ScratchPrinter.h"
 
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -40,6 +42,15 @@ std::unique_ptr<platform::PrintJob> OpenJob(std::string_view ppd)
     }
 }
 
+/// Whether the lookups that go through the whole option, or build it again, are run for the choice at that
+/// index: for every choice of a short option, but of a long one only for the first ones, the last one and
+/// those past either end, so that a PPD of thousands of choices takes time in proportion to its size.
+bool IsLookedUp(int index, int count)
+{
+    constexpr int kFirstChoices = 32;
+    return index < kFirstChoices || index >= count - 1;
+}
+
 void ReadOption(ppd_file_t* ppd, const ppd_option_t& source)
 {
     const String keyword = platform::fromUtf8(source.keyword);
@@ -48,13 +59,16 @@ void ReadOption(ppd_file_t* ppd, const ppd_option_t& source)
     const std::unique_ptr<PPDUIOption> option = CreatePPDUIOptionWithCFKey(ppd, keyword);
     if (!option)
         return;
-    for (int index = -1; index <= PPDUIOptionGetItemCount(option.get()); ++index) {
+    const int count = PPDUIOptionGetItemCount(option.get());
+    for (int index = -1; index <= count; ++index) {
         const std::optional<String> key = PPDUIOptionIndexToKey(option.get(), index);
         const std::optional<String> alias = PPDUIOptionIndexToAlias(option.get(), index);
-        PPDUIOptionKeyToAlias(option.get(), key);
-        PPDUIOptionAliasToKey(option.get(), alias);
-        PDECustomGetPPDAliasItem(keyword, key, ppd);
-        PDECustomGetJobTicketPPDDictByValue(keyword, ppd, index);
+        if (IsLookedUp(index, count)) {
+            PPDUIOptionKeyToAlias(option.get(), key);
+            PPDUIOptionAliasToKey(option.get(), alias);
+            PDECustomGetPPDAliasItem(keyword, key, ppd);
+            PDECustomGetJobTicketPPDDictByValue(keyword, ppd, index);
+        }
     }
     PDECustomGetPPDDefaultItem(keyword, ppd);
     PDECustomGetPPDAliasKey(keyword, ppd);
@@ -95,12 +109,40 @@ void ReadConstraints(PDECoreContext& context, ppd_file_t* ppd)
     ReleaseUIConstrainstPPDListForEveryUserPaneArgument(context.session);
 }
 
-void ReadPapers(PrintSession session)
+std::array<double, 6> FieldsOf(const PPDPaperSize& paper)
+{
+    return {paper.width, paper.length, paper.top, paper.left, paper.bottom, paper.right};
+}
+
+/// Each choice that has a paper has the size that libcups keeps under the choice's own keyword.
+void CheckPapers(ppd_file_t* ppd, const PPDUIOption& pageSize)
+{
+    const std::span<const ppd_choice_t> choices = platform::choicesOf(*ppdFindOption(ppd, "PageSize"));
+    if (choices.size() != pageSize.items.size())
+        std::abort();
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const std::optional<PPDPaperSize>& paper = pageSize.items[index].paper;
+        if (!paper)
+            continue;
+        const ppd_size_t* size = ppdPageSize(ppd, choices[index].choice);
+        if (!size
+            || FieldsOf({size->width, size->length, size->top, size->left, size->bottom, size->right})
+                   != FieldsOf(*paper))
+            std::abort();
+    }
+}
+
+void ReadPapers(PrintSession session, ppd_file_t* ppd)
 {
     const std::unique_ptr<PPDUIOption> pageSize = CreatePageSizeOption(session);
     if (!pageSize)
         return;
-    for (const PPDUIOptionItem& item : pageSize->items) {
+    CheckPapers(ppd, *pageSize);
+    const int count = PPDUIOptionGetItemCount(pageSize.get());
+    for (int index = 0; index < count; ++index) {
+        if (!IsLookedUp(index, count))
+            continue;
+        const PPDUIOptionItem& item = pageSize->items[index];
         const PaperRect rect{0, 0, item.paper ? item.paper->length : 0, item.paper ? item.paper->width : 0};
         for (const std::int32_t orientation : {kPortrait, kLandscape}) {
             PPDPaperSizeFindAdjustedPMRect(*pageSize, rect, orientation);
@@ -170,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ppd_group_t& group : platform::groupsOf(*ppd))
         ReadGroup(ppd, group);
     ReadConstraints(*context, ppd);
-    ReadPapers(job->session());
+    ReadPapers(job->session(), ppd);
     ReadInstallableOptions(*context, ppd);
     ReadFeatures(job->session());
     ChooseCustomSize(job->session());

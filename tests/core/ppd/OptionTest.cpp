@@ -1,8 +1,10 @@
 #include "core/ppd/Option.h"
 
+#include "core/ppd/Paper.h"
 #include "core/ppd/PpdLookups.h"
 #include "tests/core/ppd/JobFixture.h"
 
+#include <array>
 #include <cstring>
 
 namespace test {
@@ -106,6 +108,70 @@ TEST_F(Option, PageSizeChoicesCarryTheirPaperWhenTheSizesLineUp)
 
     addToPpd("*PaperDimension Stray: \"100 100\"");
     EXPECT_FALSE(CreatePPDUIOption(ppd(), "PageSize")->items.front().paper);
+}
+
+TEST_F(Option, PageSizeChoicesCarryThePaperOfTheirOwnNameInWhateverOrderTheSizesCome)
+{
+    const PPDPaperSize a4{595, 842, 830, 12, 12, 583};
+    const PPDPaperSize letter{612, 792, 780, 12, 12, 600};
+    const auto fields = [](const PPDPaperSize& paper) {
+        return std::array{paper.width, paper.length, paper.top, paper.left, paper.bottom, paper.right};
+    };
+    const struct {
+        std::string name;
+        std::string ppd; ///< libcups lists the sizes in the order in which their names first come
+        std::vector<PPDPaperSize> papers;
+        StringView media;
+        String found;
+    } cases[] = {
+        {"swapped",
+         R"(*PPD-Adobe: "4.3"
+*ImageableArea Letter: "12 12 600 780"
+*ImageableArea A4: "12 12 583 830"
+*PaperDimension Letter: "612 792"
+*PaperDimension A4: "595 842"
+*OpenUI *PageSize/Paper size: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: ""
+*PageSize Letter/US Letter: ""
+*CloseUI: *PageSize
+)",
+         {a4, letter},
+         u"A4",
+         u"A4"},
+        // Three sizes for three choices, so that they count alike.
+        {"repeated",
+         R"(*PPD-Adobe: "4.3"
+*OpenUI *PageSize/Paper size: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: ""
+*PageSize A4/A4 again: ""
+*PageSize Letter/US Letter: ""
+*CloseUI: *PageSize
+*PaperDimension A4: "595 842"
+*ImageableArea A4: "12 12 583 830"
+*PaperDimension Letter: "612 792"
+*ImageableArea Letter: "12 12 600 780"
+*PaperDimension B5: "498 709"
+)",
+         {a4, a4, letter},
+         u"Letter",
+         u"US Letter"},
+    };
+    for (const auto& [name, text, papers, media, found] : cases) {
+        SCOPED_TRACE(name);
+        m_scratch.write(u"/etc/cups/ppd/Small.ppd", text);
+        m_job = m_scratch.createJob(u"Small");
+        const auto option = CreatePPDUIOption(ppd(), "PageSize");
+        ASSERT_EQ(option->items.size(), papers.size());
+        for (std::size_t index = 0; index < papers.size(); ++index) {
+            SCOPED_TRACE(platform::toUtf8(option->items[index].key));
+            EXPECT_EQ(fields(option->items[index].paper.value()), fields(papers[index]));
+        }
+        // A document's paper is found among the choices by its size.
+        apply(u"media", media);
+        EXPECT_EQ(CopyDocumentPaperNameArgument(session()), found);
+    }
 }
 
 TEST_F(Option, Appending)
