@@ -9,6 +9,9 @@ namespace {
 
 using namespace platform;
 
+/// What the audit says of a list that is lost, when the list had no name.
+constexpr char kNamelessLost[] = "the list \"\" is gone or changed unasked";
+
 Dictionary listNamed(StringView name, StringView pages)
 {
     return {
@@ -34,11 +37,11 @@ TEST(Audit, FollowsAListSavedWithoutANameToTheNameThatLoadingGivesIt)
         {"gone", Array{other}},
         {"other rows", Array{other, listNamed(u"List 02~", u"4")}},
         {"a name that loading does not make", Array{other, listNamed(u"Named", u"3")}},
-        {"an unnamed list in its place", Array{other, listNamed(u"", u"3"), listNamed(u"List 03~", u"3")}},
+        {"an unnamed list in its place", Array{other, listNamed(u"", u"4")}},
     };
     for (const auto& [what, lists] : losses) {
         save(lists);
-        EXPECT_EXIT(audit.checkFile(), testing::ExitedWithCode(EXIT_FAILURE), "") << what;
+        EXPECT_EXIT(audit.checkFile(), testing::ExitedWithCode(EXIT_FAILURE), kNamelessLost) << what;
     }
 
     save(Array{other, listNamed(u"List 02~", u"3")});
@@ -48,7 +51,8 @@ TEST(Audit, FollowsAListSavedWithoutANameToTheNameThatLoadingGivesIt)
 
     // A list that had a name is not named again.
     save(Array{other, listNamed(u"", u"3")});
-    EXPECT_EXIT(audit.checkFile(), testing::ExitedWithCode(EXIT_FAILURE), "");
+    EXPECT_EXIT(audit.checkFile(), testing::ExitedWithCode(EXIT_FAILURE),
+                "the list \"List 02~\" is gone or changed unasked");
 }
 
 } // namespace
