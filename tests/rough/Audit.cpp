@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::size_t kMostListsShown = 10;
 constexpr std::size_t kHighestJobNumber = 32;
+/// The entry of the plug-in's string table that holds that word. As in the plug-in, the key stands in for an
+/// entry that is missing.
+constexpr StringView kMadeNameKey = u"ListEdit1M_ListNN";
 
 std::vector<Value> without(std::vector<Value> lists, const std::vector<Value>& others)
 {
@@ -25,13 +28,15 @@ std::vector<Value> without(std::vector<Value> lists, const std::vector<Value>& o
     return lists;
 }
 
-/// As loading the lists names a list that has none: a word, the list's place in two digits, and a tilde.
-bool hasMadeName(const Value& list)
+/// Whether the list is one of those shown, with the name that loading gives a list at its place when it has
+/// none: the word, the place counted from 1 in two digits, and a tilde.
+bool hasMadeName(const Value& list, const std::vector<Value>& lists, StringView word)
 {
-    const String name = nameOf(list);
-    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    return name.size() >= 3 && name.back() == u'~' && isDigit(name[name.size() - 2])
-           && isDigit(name[name.size() - 3]);
+    for (std::size_t i = 0; i < std::min(lists.size(), kMostListsShown); ++i) {
+        if (lists[i] == list && nameOf(list) == String(word) + format(u"%02d~", {static_cast<int>(i + 1)}))
+            return true;
+    }
+    return false;
 }
 
 bool isSameButForName(const Value& one, const Value& other)
@@ -48,13 +53,14 @@ bool isSameButForName(const Value& one, const Value& other)
 }
 
 /// Takes out of both each list without a name that has come back with the same rows under a made name, and
-/// returns the names made.
-std::vector<String> takeOutNamed(std::vector<Value>& lost, std::vector<Value>& gained)
+/// returns the names made. The lists gained are among `lists`.
+std::vector<String> takeOutNamed(std::vector<Value>& lost, std::vector<Value>& gained,
+                                 const std::vector<Value>& lists, StringView word)
 {
     std::vector<String> named;
     for (auto list = lost.begin(); list != lost.end();) {
         const auto twin = std::ranges::find_if(gained, [&](const Value& other) {
-            return list->dictionary() && nameOf(*list).empty() && hasMadeName(other)
+            return list->dictionary() && nameOf(*list).empty() && hasMadeName(other, lists, word)
                    && isSameButForName(*list, other);
         });
         if (twin == gained.end()) {
@@ -78,9 +84,10 @@ std::string inOneLine(const Rows& rows)
 
 } // namespace
 
-Audit::Audit(String file, const Array& sound, Scope scope, Journal& journal)
+Audit::Audit(String file, const Array& sound, Scope scope, const Bundle& folioset, Journal& journal)
     : m_file(std::move(file))
     , m_scope(scope)
+    , m_madeNameWord(folioset.localizedString(kMadeNameKey, u"Localizable").value_or(String(kMadeNameKey)))
     , m_journal(journal)
     , m_lists(read())
     , m_damaged(without(m_lists, {sound.begin(), sound.end()}))
@@ -132,7 +139,7 @@ bool Audit::checkFile()
     // A list saved without a name is given one when the lists are next loaded, as if it had been renamed.
     Lists lostForGood = lost;
     Lists gainedForGood = gained;
-    for (const String& name : takeOutNamed(lostForGood, gainedForGood)) {
+    for (const String& name : takeOutNamed(lostForGood, gainedForGood, m_lists, m_madeNameWord)) {
         m_madeNames.push_back(name);
         m_journal.tally("lists named on loading");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Bundle.h"
 #include "platform/printing/PrintJob.h"
 #include "platform/toolbox/Window.h"
 #include "tests/rough/Journal.h"
@@ -17,7 +18,9 @@ public:
     };
 
     /// Only the `sound` lists are sure to stay: any others in the file are the plug-in's to mend or remove.
-    Audit(platform::String file, const platform::Array& sound, Scope, Journal&);
+    /// The Folioset bundle gives the word of the names that loading makes.
+    Audit(platform::String file, const platform::Array& sound, Scope, const platform::Bundle& folioset,
+          Journal&);
 
     /// Before the user works a control, or with none a key or the close box, in the dialog of that job.
     void beforeMove(const platform::Window&, const platform::Control& target, const platform::PrintJob&);
@@ -58,6 +61,7 @@ private:
 
     platform::String m_file;
     Scope m_scope;
+    platform::String m_madeNameWord;
     Journal& m_journal;
     Lists m_lists;
     Lists m_damaged;

@@ -15,6 +15,7 @@ Journal::Journal()
 void Journal::fail(std::string_view complaint)
 {
     step("FAILED: " + std::string(complaint));
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(complaint.size()), complaint.data());
     std::_Exit(EXIT_FAILURE);
 }
 

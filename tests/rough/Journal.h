@@ -24,7 +24,7 @@ public:
     void step(std::string_view line) { write(kStep, line); }
     /// Counts something that the walk has reached.
     void tally(std::string_view what) { write(kTally, what); }
-    /// Ends the process.
+    /// Ends the process, having said why on standard error as well.
     [[noreturn]] void fail(std::string_view complaint);
 
     Contents read() const;

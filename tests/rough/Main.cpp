@@ -1,7 +1,9 @@
 // random-walk [--hurried | --mutated] [--seed FIRST] [--seeds COUNT] [--steps COUNT] [--trail COUNT]
+//             [--reach FIGURE]...
 //
 // Each seed is one walk, in a process of its own: so the last steps (--trail) of a walk that crashes, hangs
-// or leaks can be told, and the seed alone repeats it.
+// or leaks can be told, and the seed alone repeats it. A run fails, too, when its walks leave out a figure
+// that --reach names: so a seed that was chosen for what it reaches cannot lose that unnoticed.
 
 #include "platform/toolbox/Application.h"
 #include "tests/rough/Walk.h"
@@ -23,11 +25,13 @@ struct Options {
     std::uint32_t seeds = 1;
     int steps = 500;
     std::size_t trail = 30;
+    std::vector<std::string> figuresToReach;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv)
 {
-    enum Code { kHurried, kMutated, kSeed, kSeeds, kSteps, kTrail };
+    enum Code { kHurried, kMutated, kSeed, kSeeds, kSteps, kTrail, kReach };
+    // clang-format off
     constexpr option kOptions[] = {
         {"hurried", no_argument, nullptr, kHurried},
         {"mutated", no_argument, nullptr, kMutated},
@@ -35,8 +39,10 @@ std::optional<Options> parseOptions(int argc, char** argv)
         {"seeds", required_argument, nullptr, kSeeds},
         {"steps", required_argument, nullptr, kSteps},
         {"trail", required_argument, nullptr, kTrail},
+        {"reach", required_argument, nullptr, kReach},
         {},
     };
+    // clang-format on
     Options options;
     for (int code; (code = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
         switch (code) {
@@ -46,6 +52,7 @@ std::optional<Options> parseOptions(int argc, char** argv)
         case kSeeds: options.seeds = std::stoul(optarg); break;
         case kSteps: options.steps = std::stoi(optarg); break;
         case kTrail: options.trail = std::stoul(optarg); break;
+        case kReach: options.figuresToReach.emplace_back(optarg); break;
         default: return std::nullopt;
         }
     }
@@ -116,5 +123,12 @@ int main(int argc, char** argv)
     std::cout << failures << " of " << options->seeds << " walks failed\n";
     for (const auto& [what, count] : coverage)
         std::cout << std::setw(8) << count << ' ' << what << '\n';
-    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool hasMissed = false;
+    for (const std::string& figure : options->figuresToReach) {
+        if (coverage[figure] == 0) {
+            hasMissed = true;
+            std::cout << "no walk has reached \"" << figure << "\"\n";
+        }
+    }
+    return failures == 0 && !hasMissed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "tests/rough/Stage.h"
 
+#include "host/Installation.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/System.h"
@@ -127,9 +128,14 @@ Audit Stage::beginAudit() const
     const auto stamp = file.dictionary().value_or(Dictionary())[kStampKey].int32().value_or(0);
     const bool showsChanges =
         m_handling != Handling::Hurried && static_cast<std::uint32_t>(stamp) <= secondsSince1904();
+    const std::shared_ptr<Bundle> folioset =
+        Bundle::open(host::Installation::at(BUILD_TREE).extensions / "Folioset.plugin");
+    if (!folioset)
+        m_journal.fail("the Folioset bundle is missing");
     return {m_preferences,
             m_lists,
             {.names = showsChanges, .contents = m_handling == Handling::Plain},
+            *folioset,
             m_journal};
 }
 

@@ -94,8 +94,11 @@ void Walk::review()
         seat.dialog.reset();
     }
 
-    if (const Window window = workingWindow())
+    if (const Window window = workingWindow()) {
+        if (window != frontWindow())
+            m_journal.tally("windows checked behind the front one");
         m_audit.checkWindow(window, seatOf(window)->dialog->job());
+    }
 }
 
 void Walk::step()
