@@ -205,8 +205,9 @@ private:
         String text;
         if (!isEmpty && !readText(name, text))
             return std::nullopt;
-        // The full reader's own reading of each kind of text.
-        const QString qtText = QString::fromStdU16String(text);
+        // The full reader's own reading of each kind of text, of the units as they are: U+FEFF at the start
+        // is a character of the text, not a byte-order mark to drop.
+        const QString qtText = QStringView(text).toString();
         Value value;
         if (name == "string")
             value = std::move(text);
