@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteUserPlistDictionaryArgument(session, content))
         std::abort();
     const UserPList written = CreateUserPListDictionaryArgument(session);
-    if (written != content && !fuzz::holdsNaN(content))
+    if (!fuzz::equalTakingNaNForNaN(written, content))
         std::abort();
     if (PDECoreIsUserPListUpdated(session))
         std::abort();

@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view xml(reinterpret_cast<const char*>(data), size);
     const std::optional<platform::Value> quick = platform::reading::parsePlainList(xml);
-    if (quick && (!*quick || (*quick != platform::reading::parseAnyList(xml) && !fuzz::holdsNaN(*quick))))
+    if (quick && (!*quick || !fuzz::equalTakingNaNForNaN(*quick, platform::reading::parseAnyList(xml))))
         std::abort();
     const platform::Value list = platform::parsePropertyList(xml);
     if (!list)
         return 0;
     const std::optional<std::string> written = platform::serializePropertyList(list);
-    if (!written || (platform::parsePropertyList(*written) != list && !fuzz::holdsNaN(list)))
+    if (!written || !fuzz::equalTakingNaNForNaN(platform::parsePropertyList(*written), list))
         std::abort();
     return 0;
 }

@@ -215,6 +215,7 @@ TEST(PropertyList, TheQuickReaderReadsAsTheFullOneOrLeavesTheTextToIt)
     const Dictionary values = everyType();
     values.set(u"texts",
                Array{u"", u"\t lead and trail \n", u"<a href='x'>&amp;\"]]>", u"\uFEFF表紙\U0001F600"});
+    values.set(u"\uFEFFdates", Array{Date{u"\uFEFF"}, Date{u"\uFEFF2024-02-29T12:00:59Z"}});
     const std::string written = serializePropertyList(values).value();
     ASSERT_EQ(reading::parsePlainList(written), Value(values));
     ASSERT_TRUE(reading::parsePlainList(plain));
@@ -225,6 +226,7 @@ TEST(PropertyList, TheQuickReaderReadsAsTheFullOneOrLeavesTheTextToIt)
         const std::optional<Value> quick = reading::parsePlainList(changed);
         return !quick || (*quick && *quick == reading::parseAnyList(changed));
     };
+    const std::string feff = "\xEF\xBB\xBF";
     for (const std::string& text : {
              std::string(
                  R"(<plist><dict><key>a</key><string>x>y</string><key>a</key><false/></dict></plist >)"),
@@ -239,6 +241,13 @@ TEST(PropertyList, TheQuickReaderReadsAsTheFullOneOrLeavesTheTextToIt)
              std::string("<plist><string>\xC0\x80</string></plist>"),
              std::string("<plist><string>\xC2\x85</string></plist>"),
              std::string("<plist><string>a]]>b</string></plist>"),
+             // U+FEFF at the start of a text is a character like any other, not a byte-order mark.
+             list("<integer>" + feff + "5</integer>"),
+             list("<real>" + feff + "0.5</real>"),
+             list("<data>" + feff + "AAEC</data>"),
+             list("<date>" + feff + "</date>"),
+             list("<date\n>" + feff + "2024-02-29T12:00:59Z</date>"),
+             list("<dict><key>" + feff + "k</key><true/></dict>"),
          })
         EXPECT_TRUE(agree(text)) << text;
 
