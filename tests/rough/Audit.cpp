@@ -1,5 +1,6 @@
 #include "tests/rough/Audit.h"
 
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/toolbox/Alert.h"
@@ -18,6 +19,15 @@ constexpr std::size_t kHighestJobNumber = 32;
 /// The entry of the plug-in's string table that holds that word. As in the plug-in, the key stands in for an
 /// entry that is missing.
 constexpr StringView kMadeNameKey = u"ListEdit1M_ListNN";
+
+/// The word as the plug-in reads it from its bundle's string table.
+String MadeNameWord(const host::Installation& installation, Journal& journal)
+{
+    const std::shared_ptr<Bundle> folioset = Bundle::open(installation.extensions / "Folioset.plugin");
+    if (!folioset)
+        journal.fail("the Folioset bundle is missing");
+    return folioset->localizedString(kMadeNameKey, u"Localizable").value_or(String(kMadeNameKey));
+}
 
 std::vector<Value> without(std::vector<Value> lists, const std::vector<Value>& others)
 {
@@ -84,10 +94,11 @@ std::string inOneLine(const Rows& rows)
 
 } // namespace
 
-Audit::Audit(String file, const Array& sound, Scope scope, const Bundle& folioset, Journal& journal)
+Audit::Audit(String file, const Array& sound, Scope scope, const host::Installation& installation,
+             Journal& journal)
     : m_file(std::move(file))
     , m_scope(scope)
-    , m_madeNameWord(folioset.localizedString(kMadeNameKey, u"Localizable").value_or(String(kMadeNameKey)))
+    , m_madeNameWord(MadeNameWord(installation, journal))
     , m_journal(journal)
     , m_lists(read())
     , m_damaged(without(m_lists, {sound.begin(), sound.end()}))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Bundle.h"
+#include "host/Installation.h"
 #include "platform/printing/PrintJob.h"
 #include "platform/toolbox/Window.h"
 #include "tests/rough/Journal.h"
@@ -18,9 +18,8 @@ public:
     };
 
     /// Only the `sound` lists are sure to stay: any others in the file are the plug-in's to mend or remove.
-    /// The Folioset bundle gives the word of the names that loading makes.
-    Audit(platform::String file, const platform::Array& sound, Scope, const platform::Bundle& folioset,
-          Journal&);
+    /// The installation's Folioset bundle gives the word of the names that loading makes.
+    Audit(platform::String file, const platform::Array& sound, Scope, const host::Installation&, Journal&);
 
     /// Before the user works a control, or with none a key or the close box, in the dialog of that job.
     void beforeMove(const platform::Window&, const platform::Control& target, const platform::PrintJob&);

@@ -1,6 +1,5 @@
 #include "tests/rough/Audit.h"
 
-#include "host/Installation.h"
 #include "tests/support/ScratchPrinter.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +29,8 @@ public:
         for (std::size_t number = 1; number < place; ++number)
             m_others.push_back(listNamed(format(u"Other %d", {static_cast<int>(number)}), u"5"));
         save(with(listNamed(u"", u"3")));
-        const std::shared_ptr<Bundle> folioset =
-            Bundle::open(host::Installation::at(BUILD_TREE).extensions / "Folioset.plugin");
-        if (!folioset)
-            throw std::runtime_error("the Folioset bundle is missing");
-        m_audit.emplace(String(kFile), with(listNamed(u"", u"3")), Audit::Scope(), *folioset, m_journal);
+        m_audit.emplace(String(kFile), with(listNamed(u"", u"3")), Audit::Scope(),
+                        host::Installation::at(BUILD_TREE), m_journal);
     }
 
     /// The other lists, followed by that one if there is one.

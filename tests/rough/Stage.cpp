@@ -128,14 +128,10 @@ Audit Stage::beginAudit() const
     const auto stamp = file.dictionary().value_or(Dictionary())[kStampKey].int32().value_or(0);
     const bool showsChanges =
         m_handling != Handling::Hurried && static_cast<std::uint32_t>(stamp) <= secondsSince1904();
-    const std::shared_ptr<Bundle> folioset =
-        Bundle::open(host::Installation::at(BUILD_TREE).extensions / "Folioset.plugin");
-    if (!folioset)
-        m_journal.fail("the Folioset bundle is missing");
     return {m_preferences,
             m_lists,
             {.names = showsChanges, .contents = m_handling == Handling::Plain},
-            *folioset,
+            host::Installation::at(BUILD_TREE),
             m_journal};
 }
 
